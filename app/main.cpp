@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
+#include "engine/time/time.h"
 
 namespace {
 
