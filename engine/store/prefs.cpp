@@ -24,6 +24,11 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 std::unique_ptr<Prefs> Prefs::InMemory() { return std::unique_ptr<Prefs>(new Prefs({}, nullptr, {})); }
 
 std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
+  if (path.empty()) {
+    // SQLite would open a hidden temporary database for "", which looks saved and is not.
+    Log::Warn("Prefs: no settings store path given; settings are kept in memory for this run");
+    return InMemory();
+  }
   PrefsMap values;
   auto file = PrefsFile::Open(path, values);
   return std::unique_ptr<Prefs>(new Prefs(path, std::move(file), std::move(values)));

@@ -371,6 +371,9 @@ TEST_F(StoreTest, AFileThatCannotBeReachedIsLeftAloneAndTheStoreRunsInMemory) {
   prefs->SetInt("k", 4);
   prefs->Save();
   EXPECT_EQ(prefs->GetInt("k"), 4);
+
+  EXPECT_FALSE(Prefs::Open("")->persistent());
+  EXPECT_TRUE(Log::Contains("no settings store path given"));
 }
 
 TEST_F(StoreTest, StoredValuesOutsideTheStoreTypesReadAsAbsent) {
