@@ -26,7 +26,9 @@ void RecordingAudioDevice::Play(const AudioPlay& play) {
 void RecordingAudioDevice::Stop(AudioSourceId source) { Record(AudioCallKind::Stop, source); }
 void RecordingAudioDevice::Pause(AudioSourceId source) { Record(AudioCallKind::Pause, source); }
 void RecordingAudioDevice::Resume(AudioSourceId source) { Record(AudioCallKind::Resume, source); }
-void RecordingAudioDevice::SetVolume(AudioSourceId source, float volume) { Record(AudioCallKind::Volume, source).volume = volume; }
+void RecordingAudioDevice::SetVolume(AudioSourceId source, float volume) {
+  Record(AudioCallKind::Volume, source).volume = volume;
+}
 void RecordingAudioDevice::SetMute(AudioSourceId source, bool mute) { Record(AudioCallKind::Mute, source).mute = mute; }
 void RecordingAudioDevice::SetLoop(AudioSourceId source, bool loop) { Record(AudioCallKind::Loop, source).loop = loop; }
 void RecordingAudioDevice::SetMasterVolume(float volume) { Record(AudioCallKind::MasterVolume, 0).volume = volume; }

@@ -26,7 +26,9 @@ struct PlatformTest : ::testing::Test {
   void SetUp() override { Log::Clear(); }
 };
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return DateTime::FromParts(y, mo, d, h, mi, s).value(); }
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return DateTime::FromParts(y, mo, d, h, mi, s).value();
+}
 
 // --- Random ---------------------------------------------------------------------------------------
 
