@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 
@@ -61,7 +62,7 @@ int loadingScreenManager::sceneToLoad(const engine::World& world) {
 void loadingScreenManager::Start() {
   const int target = sceneToLoad(world());
   if (target < 0) return;  // opened without a target: stays as it is
-  if (fadeOverlay) fadeOverlay->gameObject().SetActive(true);
+  ActivateOverlay();
   previousScene_ = sceneManager().activeSceneIndex();
   StartRoutine(LoadAsync(target));
 }
@@ -101,3 +102,13 @@ engine::Routine loadingScreenManager::LoadAsync(int levelNum) {
     sceneManager().UnloadSceneAsync(previousScene_);
   }
 }
+
+void loadingScreenManager::SwitchListenerOff() {
+  if (audioListener) audioListener->SetEnabled(false);
+}
+
+// TODO(ui): the visuals once the UI images land.
+void loadingScreenManager::ShowLoading(bool /*done*/) {}
+void loadingScreenManager::ActivateOverlay() {}
+void loadingScreenManager::SetProgressFill(float /*fill*/) {}
+engine::Routine loadingScreenManager::Fade(float /*targetAlpha*/) { co_return; }

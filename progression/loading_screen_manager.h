@@ -47,6 +47,7 @@ class loadingScreenManager : public engine::Component {
   void ShowLoading(bool done);
   void SetProgressFill(float fill);
   void SwitchListenerOff();
+  void ActivateOverlay();
 
   std::shared_ptr<engine::AsyncOperation> operation_;
   int previousScene_ = -1;

@@ -1,3 +1,15 @@
+#include "common/scene_index.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "progression/scene_change.h"
 #include "scenes/scene_list.h"
 
-void BuildStartupScene(engine::Scene& /*scene*/) {}
+namespace {
+constexpr int kStartUpSeconds = 3;
+}
+
+void BuildStartupScene(engine::Scene& scene) {
+  auto& timer = scene.CreateObject("SceneChange").AddComponent<sceneChange>();
+  timer.waitingTime = kStartUpSeconds;
+  timer.levelNumber = SceneIndex::kMenu;
+}

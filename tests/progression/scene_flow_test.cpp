@@ -1,0 +1,212 @@
+#include <string>
+#include <vector>
+
+#include "common/current_exam.h"
+#include "common/menu_scene_names.h"
+#include "common/save_keys.h"
+#include "common/scene_index.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/time/time.h"
+#include "progression/loading_screen_manager.h"
+#include "progression/menu_script.h"
+#include "tests/progression/progression_fixture.h"
+
+namespace {
+
+const std::vector<int> kThroughLoading = {SceneIndex::kMenu, SceneIndex::kLoading, SceneIndex::kFight};
+
+struct MenuFlowTest : ProgressionTest {
+  menuScript* menu = nullptr;
+  void OpenMenu() {
+    Open(SceneIndex::kMenu);
+    Frames(1);
+    menu = Get<menuScript>(MenuSceneName::kFrontPageCanvas);
+    ASSERT_NE(menu, nullptr);
+  }
+};
+
+TEST_F(ProgressionTest, LaunchShowsTheMenuAfterThreeSeconds) {
+  Open(SceneIndex::kStartUp);
+  Seconds(2.95);
+  EXPECT_EQ(activeScene(), SceneIndex::kStartUp);
+  Seconds(0.1);
+  EXPECT_EQ(activeScene(), SceneIndex::kMenu);
+}
+
+TEST_F(MenuFlowTest, ModeButtonsStoreTheModeAndGoThroughTheLoadingScene) {
+  struct Case {
+    const char* name;
+    void (menuScript::*button)();
+    int mode;
+  };
+  for (const Case& c : {Case{"endless", &menuScript::PlayEndlessMode, CurrentExam::kEndless},
+                        Case{"tutorial", &menuScript::PlayTutorialMode, CurrentExam::kTutorial}}) {
+    SCOPED_TRACE(c.name);
+    world.UnloadAllScenes();
+    prefs().DeleteAll();
+    visited.clear();
+    OpenMenu();
+    (menu->*c.button)();
+    EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), c.mode);
+    EXPECT_EQ(prefs().GetInt(SaveKeys::kDoingExam, -1), DoingExamCode::kFight);
+    ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
+    EXPECT_EQ(visited, kThroughLoading);
+    EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), c.mode);
+  }
+}
+
+TEST_F(MenuFlowTest, DirectLoadsSkipTheLoadingSceneAndKeepTheMode) {
+  struct Case {
+    const char* name;
+    void (menuScript::*button)();
+    int scene;
+  };
+  for (const Case& c : {Case{"LevelSelect", &menuScript::LevelSelect, SceneIndex::kMenu},
+                        Case{"LevelSelect2", &menuScript::LevelSelect2, SceneIndex::kFight},
+                        Case{"LevelSelect4", &menuScript::LevelSelect4, SceneIndex::kBoardExam},
+                        Case{"PlayGame", &menuScript::PlayGame, SceneIndex::kFight}}) {
+    SCOPED_TRACE(c.name);
+    world.UnloadAllScenes();
+    visited.clear();
+    prefs().SetInt(SaveKeys::kCurrentExam, 6);
+    OpenMenu();
+    (menu->*c.button)();
+    Frames(2);
+    EXPECT_EQ(activeScene(), c.scene);
+    EXPECT_EQ(loadingScreenManager::sceneToLoad(world), -1);
+    EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam), 6);
+  }
+}
+
+TEST_F(MenuFlowTest, OneStartPerVisit) {
+  OpenMenu();
+  menu->PlayEndlessMode();
+  menu->PlayTutorialMode();
+  menu->LevelSelect4();
+  menu->LoadSceneNum(SceneIndex::kFight);
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam), CurrentExam::kEndless);
+  EXPECT_EQ(engine::Log::Count("menu already leaving"), 3u);
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
+  EXPECT_EQ(visited, kThroughLoading);
+}
+
+TEST_F(MenuFlowTest, RefusedLoadsLogAndStay) {
+  struct Case {
+    const char* name;
+    int scene;
+    const char* log;
+  };
+  for (const Case& c : {Case{"outside the build", 7, "Can't load scene num 7 5"},
+                        Case{"negative", -1, "Can't load scene num -1 5"},
+                        Case{"the loading scene itself", SceneIndex::kLoading, "can't load scene 3"}}) {
+    SCOPED_TRACE(c.name);
+    engine::Log::Clear();
+    world.UnloadAllScenes();
+    visited.clear();
+    OpenMenu();
+    menu->LoadSceneNum(c.scene);
+    Seconds(1);
+    EXPECT_EQ(visited, std::vector<int>{SceneIndex::kMenu});
+    EXPECT_EQ(engine::Log::Count(c.log), 1u);
+    EXPECT_FALSE(menu->leaving()) << "a refused load leaves the menu usable";
+  }
+  menu->PlayEndlessMode();
+  EXPECT_TRUE(RunUntilScene(SceneIndex::kFight));
+}
+
+TEST_F(MenuFlowTest, UnknownPlayGameSceneLogsAndStays) {
+  OpenMenu();
+  menu->playGameLevel = "Dojo";
+  menu->PlayGame();
+  Seconds(0.5);
+  EXPECT_EQ(activeScene(), SceneIndex::kMenu);
+  EXPECT_TRUE(engine::Log::Contains("Can't load scene 'Dojo'"));
+  EXPECT_FALSE(menu->leaving());
+}
+
+TEST_F(MenuFlowTest, TheMenuRestoresTheTimeScale) {
+  world.time().SetTimeScale(0);
+  OpenMenu();
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1);
+  world.time().HoldPause();  // as the pause screen leaves it when it quits to the menu
+  OpenMenu();
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1);
+  EXPECT_FALSE(world.time().pauseHeld());
+}
+
+TEST_F(MenuFlowTest, QuitEndsTheRun) {
+  OpenMenu();
+  menu->Quit();
+  EXPECT_TRUE(world.quitRequested());
+}
+
+TEST_F(ProgressionTest, ActivationWaitsForTheCompletionPauseAndTheFade) {
+  Open(SceneIndex::kMenu);
+  Frames(1);
+  Get<menuScript>(MenuSceneName::kFrontPageCanvas)->PlayEndlessMode();
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kLoading));
+  auto* loader = world.FindObjectOfType<loadingScreenManager>();
+  ASSERT_NE(loader, nullptr);
+  double gateReached = -1;
+  while (activeScene() == SceneIndex::kLoading && world.time().realtimeSinceStartup < 10) {
+    Frames(1);
+    if (gateReached < 0 && activeScene() == SceneIndex::kLoading && loader->lastProgress >= 0.9f) {
+      gateReached = world.time().realtimeSinceStartup;
+    }
+  }
+  ASSERT_EQ(activeScene(), SceneIndex::kFight);
+  ASSERT_GE(gateReached, 0);
+  const double held = world.time().realtimeSinceStartup - gateReached;
+  EXPECT_GE(held, 0.5 - 1e-6);
+  EXPECT_LT(held, 0.5 + 4 * engine::HeadlessRunner::kFrame);
+}
+
+TEST_F(ProgressionTest, TheLoadingSceneOpenedWithoutATargetStays) {
+  Open(SceneIndex::kLoading);
+  Seconds(2);
+  EXPECT_EQ(visited, std::vector<int>{SceneIndex::kLoading});
+}
+
+// Notes, as the loading scene goes, whether its listener was already off.
+struct UnloadProbe : engine::Component {
+  engine::Ref<engine::AudioListener> listener;
+  bool* listenerOffAtUnload = nullptr;
+  void OnDestroy() override { *listenerOffAtUnload = listener && !listener->enabled(); }
+};
+
+TEST(LoadingAdditiveTest, TheListenerIsOffBeforeTheLoadingSceneGoes) {
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  bool listenerOff = false;
+  auto& scenes = world.sceneManager();
+  scenes.AddToBuild("Startup", BuildStartupScene);
+  scenes.AddToBuild("Menu", BuildMenuScene);
+  scenes.AddToBuild("Fight", [](engine::Scene& s) { s.CreateObject("FightMarker"); });
+  scenes.AddToBuild("Loading", [&listenerOff](engine::Scene& s) {
+    BuildLoadingScene(s);
+    auto* loader = s.world().FindObjectOfType<loadingScreenManager>();
+    for (const auto& o : s.objects()) {
+      if (auto* m = o->GetComponent<loadingScreenManager>()) loader = m;
+    }
+    ASSERT_NE(loader, nullptr);
+    loader->loadSceneMode = engine::LoadSceneMode::Additive;
+    auto& probe = loader->audioListener->gameObject().AddComponent<UnloadProbe>();
+    probe.listener = loader->audioListener;
+    probe.listenerOffAtUnload = &listenerOff;
+  });
+  scenes.AddToBuild("BoardExam", BuildBoardExamScene);
+  scenes.LoadNow(SceneIndex::kMenu);
+  run.StepFrame();
+  world.FindObjectOfType<menuScript>()->PlayEndlessMode();
+  for (int i = 0; i < 120 && scenes.IsLoaded(SceneIndex::kLoading) == false; ++i) run.StepFrame();
+  ASSERT_TRUE(scenes.IsLoaded(SceneIndex::kLoading));
+  for (int i = 0; i < 240 && scenes.IsLoaded(SceneIndex::kLoading); ++i) run.StepFrame();
+  EXPECT_FALSE(scenes.IsLoaded(SceneIndex::kLoading));
+  EXPECT_TRUE(scenes.IsLoaded(SceneIndex::kFight));
+  EXPECT_NE(world.Find("FightMarker"), nullptr);
+  EXPECT_TRUE(listenerOff);
+}
+
+}  // namespace
