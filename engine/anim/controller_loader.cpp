@@ -1,109 +1,17 @@
 #include "engine/anim/controller_loader.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/json_fields.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+using namespace json_fields;
+
 namespace {
 
-using Json = nlohmann::json;
-
-// A state without a clip still needs a length so that exit times mean something.
-constexpr double kEmptyClipLength = 1.0;
-// Shorter clips would make the loop arithmetic meaningless; no authored clip is near this.
-constexpr double kMinClipLength = 0.001;
 constexpr const char* kAnyState = "Any";
-
-// Finds where a text stops being JSON without the parser throwing.
-struct ErrorFinder : nlohmann::json_sax<Json> {
-  std::size_t position = 0;
-  std::string message;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override {
-    position = pos;
-    message = ex.what();
-    return false;
-  }
-};
-
-std::string LineAndColumn(std::string_view text, std::size_t position) {
-  int line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < position && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-const Json* Member(const Json& object, const char* key) {
-  if (!object.is_object()) return nullptr;
-  auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
-}
-
-std::optional<double> Number(const Json* v) {
-  if (v == nullptr || !v->is_number()) return std::nullopt;
-  const double d = v->get<double>();
-  if (!std::isfinite(d)) return std::nullopt;
-  return d;
-}
-
-std::optional<float> Float(const Json* v) {
-  const auto d = Number(v);
-  if (!d || std::fabs(*d) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(*d);
-}
-
-std::optional<int> Integer(const Json* v) {
-  if (v == nullptr || !v->is_number_integer()) return std::nullopt;
-  constexpr auto kMax = std::numeric_limits<int>::max();
-  constexpr auto kMin = std::numeric_limits<int>::min();
-  if (v->is_number_unsigned()) {
-    const auto u = v->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(kMax)) return std::nullopt;
-    return static_cast<int>(u);
-  }
-  const auto i = v->get<std::int64_t>();
-  if (i < kMin || i > kMax) return std::nullopt;
-  return static_cast<int>(i);
-}
-
-std::optional<std::string> String(const Json* v) {
-  if (v == nullptr || !v->is_string()) return std::nullopt;
-  return v->get<std::string>();
-}
-
-std::optional<bool> Bool(const Json* v) {
-  if (v == nullptr || !v->is_boolean()) return std::nullopt;
-  return v->get<bool>();
-}
-
-// An array member, or an empty array when absent; a member of another kind is refused.
-const Json* List(const Json& object, const char* key) {
-  const Json* v = Member(object, key);
-  return (v != nullptr && v->is_array()) ? v : nullptr;
-}
 
 std::optional<ParameterType> TypeNamed(const std::string& name) {
   if (name == "bool") return ParameterType::Bool;
@@ -113,7 +21,19 @@ std::optional<ParameterType> TypeNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::string Item(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
+// The one comparison a condition makes, from whichever of its keys is present.
+struct Test {
+  const Json* is;
+  const Json* equals;
+  const Json* greater;
+  const Json* less;
+  int count() const { return (is != nullptr) + (equals != nullptr) + (greater != nullptr) + (less != nullptr); }
+  const Json* threshold() const { return equals ? equals : (greater ? greater : less); }
+  AnimatorCondition::Mode comparison() const {
+    if (equals) return AnimatorCondition::Mode::Equals;
+    return greater ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less;
+  }
+};
 
 }  // namespace
 
@@ -122,10 +42,8 @@ void ControllerLoader::Bad(const std::string& place, const std::string& what) co
 }
 
 std::shared_ptr<AnimatorController> ControllerLoader::Parse(std::string_view text) {
-  ErrorFinder finder;
-  if (!Json::sax_parse(text, &finder)) {
-    Log::Warn("AnimatorController '" + source_ + "': not valid JSON at " + LineAndColumn(text, finder.position) +
-              ": " + finder.message);
+  if (const std::string error = FindSyntaxError(text); !error.empty()) {
+    Log::Warn("AnimatorController '" + source_ + "': not valid JSON at " + error);
     return nullptr;
   }
   const Json root = Json::parse(text, nullptr, false);
@@ -162,142 +80,24 @@ void ControllerLoader::ReadParameter(const Json& item, const std::string& place)
   AnimatorParameter p{*name, *type, {}};
   if (const Json* d = Member(item, "default")) {
     const bool flagType = *type == ParameterType::Bool || *type == ParameterType::Trigger;
-    const auto flag = Bool(d);
-    const auto integer = Integer(d);
-    const auto real = Float(d);
-    if (flagType && flag) {
-      p.defaultValue.flag = *flag;
-    } else if (*type == ParameterType::Int && integer) {
-      p.defaultValue.integer = *integer;
-    } else if (*type == ParameterType::Float && real) {
-      p.defaultValue.real = *real;
+    bool fits = false;
+    if (flagType) {
+      fits = Bool(d).has_value();
+      p.defaultValue.flag = Bool(d).value_or(false);
+    } else if (*type == ParameterType::Int) {
+      fits = Integer(d).has_value();
+      p.defaultValue.integer = Integer(d).value_or(0);
     } else {
+      fits = Float(d).has_value();
+      p.defaultValue.real = Float(d).value_or(0.0f);
+    }
+    if (!fits) {
       Log::Warn("AnimatorController '" + source_ + "': " + place + ": \"default\" does not fit type " + *typeName +
                 "; using " + (flagType ? "false" : "0"));
     }
   }
   out_->parameterIndex_.emplace(p.name, out_->parameters_.size());
   out_->parameters_.push_back(std::move(p));
-}
-
-// --- clips ----------------------------------------------------------------------------------------
-
-void ControllerLoader::ReadClips(const Json& clips) {
-  if (!clips.is_object()) return Bad("clips", "not an object of named clips");
-  for (const auto& [name, item] : clips.items()) ReadClip(name, item, "clips." + name);
-}
-
-void ControllerLoader::ReadClip(const std::string& name, const Json& item, const std::string& place) {
-  const auto length = Number(Member(item, "length"));
-  if (!length || *length < kMinClipLength) return Bad(place, "needs a \"length\" of at least 0.001 s");
-  AnimationClip clip(name, *length);
-  if (const Json* f = List(item, "frames")) ReadFrames(clip, *f, place + ".frames");
-  if (const Json* e = List(item, "events")) ReadEvents(clip, *e, place + ".events");
-  if (const Json* t = List(item, "toggles")) ReadToggles(clip, *t, place + ".toggles");
-  clip.Finish();
-  clipIndex_.emplace(name, out_->clips_.size());
-  out_->clips_.push_back(std::move(clip));
-}
-
-std::optional<double> ControllerLoader::ReadKeyTime(const AnimationClip& clip, const Json& item,
-                                                    const std::string& place) {
-  const auto time = Number(Member(item, "time"));
-  if (!time || *time < -AnimationClip::kTimeEpsilon || *time > clip.length() + AnimationClip::kTimeEpsilon) {
-    Bad(place, "\"time\" must lie in 0.." + std::to_string(clip.length()));
-    return std::nullopt;
-  }
-  return std::clamp(*time, 0.0, clip.length());
-}
-
-void ControllerLoader::ReadFrames(AnimationClip& clip, const Json& list, const std::string& place) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string at = Item(place, i);
-    const auto sprite = String(Member(list[i], "sprite"));
-    if (!sprite) {
-      Bad(at, "needs a \"sprite\" name");
-      continue;
-    }
-    if (const auto time = ReadKeyTime(clip, list[i], at)) clip.AddFrame({*time, *sprite});
-  }
-}
-
-void ControllerLoader::ReadEvents(AnimationClip& clip, const Json& list, const std::string& place) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const Json& item = list[i];
-    const std::string at = Item(place, i);
-    const auto function = String(Member(item, "function"));
-    if (!function || function->empty()) {
-      Bad(at, "needs a \"function\" name");
-      continue;
-    }
-    EventKey key;
-    key.event.function = *function;
-    int arguments = 0;
-    if (const Json* v = Member(item, "int")) {
-      const auto n = Integer(v);
-      key.event.arg = AnimationEvent::Arg::Int;
-      key.event.intParameter = n.value_or(0);
-      arguments += n ? 1 : 2;
-    }
-    if (const Json* v = Member(item, "float")) {
-      const auto f = Float(v);
-      key.event.arg = AnimationEvent::Arg::Float;
-      key.event.floatParameter = f.value_or(0);
-      arguments += f ? 1 : 2;
-    }
-    if (const Json* v = Member(item, "string")) {
-      const auto s = String(v);
-      key.event.arg = AnimationEvent::Arg::String;
-      key.event.stringParameter = s.value_or("");
-      arguments += s ? 1 : 2;
-    }
-    if (const Json* v = Member(item, "bool")) {
-      const auto b = Bool(v);
-      key.event.arg = AnimationEvent::Arg::Bool;
-      key.event.boolParameter = b.value_or(false);
-      arguments += b ? 1 : 2;
-    }
-    if (arguments > 1) {
-      Bad(at, "takes at most one argument (int, float, string or bool) of the right kind");
-      continue;
-    }
-    if (const auto time = ReadKeyTime(clip, item, at)) {
-      key.time = *time;
-      clip.AddEvent(std::move(key));
-    }
-  }
-}
-
-void ControllerLoader::ReadToggles(AnimationClip& clip, const Json& list, const std::string& place) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const Json& item = list[i];
-    const std::string at = Item(place, i);
-    const auto target = String(Member(item, "target"));
-    const auto value = Bool(Member(item, "value"));
-    const Json* path = Member(item, "path");
-    if (!target || (*target != "collider" && *target != "active")) {
-      Bad(at, "\"target\" must be \"collider\" or \"active\"");
-      continue;
-    }
-    if (!value || (path != nullptr && !path->is_string())) {
-      Bad(at, "needs a true/false \"value\" and a text \"path\"");
-      continue;
-    }
-    const ToggleKind kind = *target == "collider" ? ToggleKind::Collider : ToggleKind::Active;
-    if (const auto time = ReadKeyTime(clip, item, at)) {
-      clip.AddToggle(*time, {path ? path->get<std::string>() : std::string(), kind}, *value);
-    }
-  }
-}
-
-std::size_t ControllerLoader::EmptyClip() {
-  if (!emptyClip_) {
-    emptyClip_ = out_->clips_.size();
-    AnimationClip clip("", kEmptyClipLength);
-    clip.Finish();
-    out_->clips_.push_back(std::move(clip));
-  }
-  return *emptyClip_;
 }
 
 // --- layer 0: states and transitions --------------------------------------------------------------
@@ -333,9 +133,8 @@ void ControllerLoader::ReadState(const Json& item, const std::string& place) {
     state.clip = EmptyClip();
   }
   if (const Json* s = Member(item, "speed")) {
-    const auto speed = Float(s);
-    if (!speed) return Bad(place, "\"speed\" must be a number");
-    state.speed = *speed;
+    if (!Float(s)) return Bad(place, "\"speed\" must be a number");
+    state.speed = *Float(s);
   }
   if (const Json* p = Member(item, "speedParameter")) {
     const auto param = String(p);
@@ -353,9 +152,9 @@ void ControllerLoader::ReadState(const Json& item, const std::string& place) {
 void ControllerLoader::ReadTransition(const Json& item, const std::string& place) {
   const auto from = String(Member(item, "from"));
   const auto to = String(Member(item, "to"));
-  AnimatorTransition t;
   if (!from || (*from != kAnyState && !out_->FindState(*from))) return Bad(place, "\"from\" names no state");
   if (!to || !out_->FindState(*to)) return Bad(place, "\"to\" names no state");
+  AnimatorTransition t;
   t.from = *from == kAnyState ? AnimatorTransition::kAnyState : static_cast<int>(*out_->FindState(*from));
   t.to = *out_->FindState(*to);
   if (const Json* e = Member(item, "exitTime")) {
@@ -384,32 +183,24 @@ std::optional<AnimatorCondition> ControllerLoader::ReadCondition(const Json& ite
     Bad(place, "\"parameter\" names no parameter");
     return std::nullopt;
   }
+  const Test test{Member(item, "is"), Member(item, "equals"), Member(item, "greater"), Member(item, "less")};
   AnimatorCondition c;
   c.parameter = *index;
   const ParameterType type = out_->parameters_[*index].type;
-  const Json* is = Member(item, "is");
-  const Json* equals = Member(item, "equals");
-  const Json* greater = Member(item, "greater");
-  const Json* less = Member(item, "less");
-  const Json* threshold = equals ? equals : (greater ? greater : less);
-  const int operators = (is != nullptr) + (equals != nullptr) + (greater != nullptr) + (less != nullptr);
-  bool ok = operators <= 1;
+  bool ok = test.count() <= 1;
   if (type == ParameterType::Bool || type == ParameterType::Trigger) {
-    const bool value = is ? Bool(is).value_or(false) : true;
-    ok = ok && threshold == nullptr && (is == nullptr || Bool(is).has_value());
-    ok = ok && (value || type == ParameterType::Bool);
-    c.mode = value ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
+    // A bare {"parameter": P} asks for a set trigger or a true bool.
+    const std::optional<bool> wanted = test.is ? Bool(test.is) : std::optional<bool>(true);
+    ok = ok && test.threshold() == nullptr && wanted && (*wanted || type == ParameterType::Bool);
+    c.mode = wanted.value_or(true) ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
   } else if (type == ParameterType::Int) {
-    const auto n = Integer(threshold);
-    ok = ok && n.has_value();
-    c.intThreshold = n.value_or(0);
-    c.mode = equals ? AnimatorCondition::Mode::Equals
-                    : (greater ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less);
+    ok = ok && Integer(test.threshold()).has_value();
+    c.intThreshold = Integer(test.threshold()).value_or(0);
+    c.mode = test.comparison();
   } else {
-    const auto f = Float(threshold);
-    ok = ok && f.has_value() && equals == nullptr;
-    c.floatThreshold = f.value_or(0);
-    c.mode = greater ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less;
+    ok = ok && Float(test.threshold()).has_value() && test.equals == nullptr;
+    c.floatThreshold = Float(test.threshold()).value_or(0.0f);
+    c.mode = test.comparison();
   }
   if (!ok) {
     Bad(place, "the test does not fit parameter '" + *name + "'");

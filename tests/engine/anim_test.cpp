@@ -268,6 +268,18 @@ TEST_F(AnimTest, ATargetKeyedByBothStatesIsNotSwitchedOffInBetween) {
   EXPECT_FALSE(fist->enabled());
 }
 
+TEST_F(AnimTest, AKeyWhoseTargetIsMissingIsReportedOnceAndTheOthersStillApply) {
+  Build(Inline(R"({"layers": [{"states": [{"name": "Loop", "clip": "c", "loop": true}]}],
+    "clips": {"c": {"length": 0.1, "toggles": [
+      {"time": 0, "path": "Nope/Deeper", "target": "active", "value": true},
+      {"time": 0, "path": "Trail", "target": "collider", "value": true},
+      {"time": 0, "path": "Fist", "target": "collider", "value": true}]}}})"));
+  run.StepFrames(20);
+  EXPECT_TRUE(fist->enabled());
+  EXPECT_EQ(Log::Count("'Nope/Deeper', which does not exist"), 1u);
+  EXPECT_EQ(Log::Count("collider of 'Trail', which does not exist"), 1u);
+}
+
 TEST_F(AnimTest, PlayEntersAtANormalisedTimeAndRestartsTheSameState) {
   BuildFixture();
   run.StepFrame();
