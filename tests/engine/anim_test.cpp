@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -449,6 +450,21 @@ TEST_F(AnimTest, AHandlerThatDisablesTheAnimatorStopsTheRestOfTheFrame) {
   };
   run.StepFrames(3);
   EXPECT_EQ(heard, Seq{"A"});
+}
+
+TEST_F(AnimTest, ARunawaySpeedIsBoundedAndANonFiniteOneHoldsTheClip) {
+  Build(Inline(R"({"layers": [{"states": [{"name": "Buzz", "clip": "c", "loop": true}]}],
+    "clips": {"c": {"length": 0.001, "events": [{"time": 0, "function": "Tick"}]}}})"),
+        {"Tick"});
+  animator->speed = 1e9f;
+  run.StepFrame();
+  EXPECT_LE(heard.size(), 10u);  // the entry plus a bounded number of wraps, not millions
+  EXPECT_GT(animator->GetNormalisedTime(), 1e5f);
+  animator->speed = std::numeric_limits<float>::quiet_NaN();
+  const float held = animator->GetNormalisedTime();
+  run.StepFrames(3);
+  EXPECT_EQ(animator->GetNormalisedTime(), held);
+  EXPECT_EQ(Log::Count("negative or non-finite speed"), 1u);
 }
 
 TEST_F(AnimTest, SpriteFramesAreWrittenOnlyWhenTheyChange) {
