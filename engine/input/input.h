@@ -31,6 +31,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/finger.h"
+#include "engine/input/input_subscription.h"
 #include "engine/input/key.h"
 #include "engine/input/subscriber_list.h"
 
@@ -38,12 +39,6 @@ namespace engine {
 
 class Component;
 class World;
-
-// Returned by the Subscribe calls; a default token subscribes nothing.
-struct InputSubscription {
-  std::uint64_t id = 0;
-  explicit operator bool() const { return id != 0; }
-};
 
 class Input {
  public:

@@ -1,41 +1,21 @@
 #pragma once
-// What a backend draws this frame, in order, without knowing about components' life cycles.
+// Builds the RenderList a backend draws this frame, in order, without knowing about components'
+// life cycles.
 //
 // Sprites: enabled renderers with a sprite on active objects, back to front by sorting layer (the
 // position of its name in the queue's layer list; a name not in the list sorts as "Default", or as
 // the first layer when the list has no "Default"), then sortingOrder, then creation order.
 // UI: root canvases back to front (see Canvas), each with its graphics in hierarchy order, their
 // rectangles in canvas reference pixels and their alpha through canvas groups.
-//
-// The pointers are valid until the world's next structural change (the end of the frame): collect,
-// draw, drop.
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/render/render_list.h"
 
 namespace engine {
 
-class Canvas;
-class Graphic;
 class SpriteRenderer;
 class World;
-
-struct UiDraw {
-  Graphic* graphic;
-  Rect rect;
-  float alpha;
-};
-
-struct CanvasDraw {
-  Canvas* canvas;
-  std::vector<UiDraw> elements;
-};
-
-struct RenderList {
-  std::vector<SpriteRenderer*> sprites;
-  std::vector<CanvasDraw> canvases;
-};
 
 class RenderQueue {
  public:

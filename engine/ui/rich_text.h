@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/text_run.h"
 
 namespace engine {
-
-struct TextRun {
-  std::string text;
-  Color color;
-  bool bold = false;
-  bool italic = false;
-  int size = 0;  // 0: the label's own font size
-};
 
 class RichText {
  public:
