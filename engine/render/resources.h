@@ -12,7 +12,8 @@
 //
 // LoadAll(folder) returns the folder's sprites in manifest order, then those of its subfolders
 // (by name, each the same way); LoadAll("") thus lists every sprite. Within one manifest the first
-// of two sprites with one name is the one found by name. Results are cached per folder until ClearCache or SetAssetRoot.
+// of two sprites with one name is the one found by name. Results are cached per folder until
+// ClearCache or SetAssetRoot.
 // A missing folder gives an empty list and one log line; a bad entry is logged with the file and
 // its place and skipped; an image file that does not exist is logged and the sprite kept without
 // one, so it still shows as a labelled box.
@@ -35,8 +36,8 @@ class Resources {
   using SpriteList = std::vector<std::shared_ptr<const Sprite>>;
 
   static SpriteList LoadAll(std::string_view folder);
-  // One sprite by "folder/name" (a name with no folder looks in the sprite root); null and a log
-  // line when it is not there.
+  // One sprite by "folder/name" (a bare name looks in every folder); null and a log line when it
+  // is not there.
   static std::shared_ptr<const Sprite> Load(std::string_view path);
   // The sprite of that name in LoadAll(folder), or null; quiet, for callers with their own fallback.
   static std::shared_ptr<const Sprite> Find(std::string_view folder, std::string_view name);

@@ -87,6 +87,8 @@ TEST_F(InputTest, TapSwipeOrPlainUpByTimeAndTravel) {
       {29, 0, 200, "tap"},    {30, 0, 200, "tap"},     {31, 0, 200, "up"},     {31, 300, 200, "up"},
       // A 400 dpi screen needs twice the travel; 100 dpi half.
       {5, 80, 400, "tap"},    {5, 100, 400, "swipe"},  {5, 25, 100, "swipe"},  {5, 24, 100, "tap"},
+      // A screen that reports no dpi is measured as 200 dpi rather than dividing by it.
+      {5, 50, 0, "swipe"},    {5, 49.5f, 0, "tap"},
   };
   for (const Case& c : cases) {
     WorldOptions options;

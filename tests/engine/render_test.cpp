@@ -255,14 +255,14 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveEnabledCamera) {
 
 TEST_F(RenderWorld, SpritesSortByLayerThenOrderThenCreation) {
   const auto sprite = Resources::Load("fighter/Pidle_0");
-  struct Spec {
+  struct Layered {
     const char* name;
     const char* layer;
     int order;
   };
-  const Spec specs[] = {{"fg", "Foreground", -5}, {"def2", "Default", 2},  {"bg", "Background", 10},
+  const Layered layered[] = {{"fg", "Foreground", -5}, {"def2", "Default", 2},  {"bg", "Background", 10},
                         {"def0a", "Default", 0},  {"unknown", "Nope", 1},   {"def0b", "Default", 0}};
-  for (const Spec& s : specs) {
+  for (const Layered& s : layered) {
     SpriteRenderer& r = Renderer(s.name);
     r.sprite = sprite;
     r.sortingLayer = s.layer;
