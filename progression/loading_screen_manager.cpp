@@ -7,6 +7,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace {
 // The gate a held-back background load stops at.
@@ -14,13 +16,14 @@ constexpr float kActivationGate = 0.9f;
 constexpr float kProgressEpsilon = 1e-5f;
 constexpr float kOverlayClear = 0.0f;
 constexpr float kOverlayOpaque = 1.0f;
+constexpr const char* kLoading = "LOADING...";
+constexpr const char* kLoadingDone = "LOADING DONE";
 
 // The target outlives the scene that asked for it, and each world keeps its own, so it sits on
 // a small object kept across loads.
 class LoadingTarget : public engine::Component {
  public:
   int sceneToLoad = -1;
-  ThreadPriority priority = ThreadPriority::Normal;
 };
 
 constexpr const char* kTargetObjectName = "LoadingTarget";
@@ -48,7 +51,8 @@ bool loadingScreenManager::LoadScene(engine::World& world, int levelNum) {
     engine::Log::Info("loadingScreenManager: no scene to start the loading from");
     return false;
   }
-  target->priority = ThreadPriority::High;
+  // The background priority lives on each load operation here; the plain load of the loading
+  // scene has none to raise, and the loading scene sets its own when its load begins.
   target->sceneToLoad = levelNum;
   world.sceneManager().LoadScene(loadingSceneIndex);
   return true;
@@ -107,8 +111,31 @@ void loadingScreenManager::SwitchListenerOff() {
   if (audioListener) audioListener->SetEnabled(false);
 }
 
-// TODO(ui): the visuals once the UI images land.
-void loadingScreenManager::ShowLoading(bool /*done*/) {}
-void loadingScreenManager::ActivateOverlay() {}
-void loadingScreenManager::SetProgressFill(float /*fill*/) {}
-engine::Routine loadingScreenManager::Fade(float /*targetAlpha*/) { co_return; }
+void loadingScreenManager::ActivateOverlay() {
+  if (fadeOverlay) fadeOverlay->gameObject().SetActive(true);
+}
+
+void loadingScreenManager::ShowLoading(bool done) {
+  if (loadingIcon) loadingIcon->SetEnabled(!done);
+  if (loadingDoneIcon) loadingDoneIcon->SetEnabled(done);
+  SetProgressFill(done ? 1.0f : 0.0f);
+  if (loadingText) loadingText->text = done ? kLoadingDone : kLoading;
+}
+
+void loadingScreenManager::SetProgressFill(float fill) {
+  if (progressBar) progressBar->SetFillAmount(fill);
+}
+
+// On real time, so a load begun under a stopped clock still fades.
+engine::Routine loadingScreenManager::Fade(float targetAlpha) {
+  if (!fadeOverlay) co_return;
+  const float from = fadeOverlay->color.a;
+  const double start = time().realtimeSinceStartup;
+  for (;;) {
+    const double elapsed = time().realtimeSinceStartup - start;
+    const float t = fadeDuration > 0 ? static_cast<float>(std::min(1.0, elapsed / fadeDuration)) : 1.0f;
+    fadeOverlay->color.a = from + (targetAlpha - from) * t;
+    if (t >= 1.0f) co_return;
+    co_await engine::NextFrame();
+  }
+}

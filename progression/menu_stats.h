@@ -24,4 +24,5 @@ class MenuStats : public engine::Component {
  private:
   engine::Routine ExamTicketNotEnoughRedtoBlack();
   void ShowTickets();
+  void SetTicketColor(engine::Color color);
 };

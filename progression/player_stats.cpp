@@ -11,6 +11,7 @@
 #include "common/scene_names.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/text.h"
 #include "presentation/audio_manager.h"
 #include "progression/menu_script.h"
 #include "progression/menu_stats.h"
@@ -188,7 +189,7 @@ void PlayerStats::CheckTicket(int exam) {
   currentBelt = ReadBelt();
   experience = prefs().GetInt(SaveKeys::kCurrentExperience, SaveDefaults::kCurrentExperience);
   if (!ExamAllowed(exam)) {
-    StartRoutine(NotEnoughXP());
+    warning_ = StartRoutine(NotEnoughXP());
     return;
   }
   examTickets -= 1;
@@ -204,9 +205,10 @@ void PlayerStats::SetCurrentExam(int i) {
   }
   if (RefusedWhileLeaving("SetCurrentExam")) return;
   if (!ExamAllowed(i)) {
-    StartRoutine(NotEnoughXP());
+    warning_ = StartRoutine(NotEnoughXP());
     return;
   }
+  StopRoutine(warning_);  // an earlier refusal's blink would write over the cleared label
   ShowExperienceWarning(false);
   prefs().SetInt(SaveKeys::kDoingExam, DoingExamCode::kExamChosen);
   currentExam = i;
@@ -230,7 +232,5 @@ engine::Routine PlayerStats::NotEnoughXP() {
 }
 
 void PlayerStats::ShowExperienceWarning(bool on) {
-  // TODO(ui): write ExperienceText once the UI text lands.
-  (void)on;
-  (void)kNotEnoughExperience;
+  if (ExperienceText) ExperienceText->text = on ? kNotEnoughExperience : "";
 }

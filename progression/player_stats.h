@@ -92,5 +92,6 @@ class PlayerStats : public engine::Component {
 
   engine::Ref<menuScript> menu_;
   engine::Ref<AudioManager> audioManager_;
+  engine::RoutineHandle warning_;
   bool beltClampLogged_ = false;
 };
