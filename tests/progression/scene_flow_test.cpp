@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "progression/loading_screen_manager.h"
 #include "progression/menu_script.h"
 #include "tests/progression/progression_fixture.h"
@@ -38,17 +39,17 @@ TEST_F(ProgressionTest, LaunchShowsTheMenuAfterThreeSeconds) {
 TEST_F(MenuFlowTest, ModeButtonsStoreTheModeAndGoThroughTheLoadingScene) {
   struct Case {
     const char* name;
-    void (menuScript::*button)();
+    void (*button)(menuScript&);
     int mode;
   };
-  for (const Case& c : {Case{"endless", &menuScript::PlayEndlessMode, CurrentExam::kEndless},
-                        Case{"tutorial", &menuScript::PlayTutorialMode, CurrentExam::kTutorial}}) {
+  for (const Case& c : {Case{"endless", [](menuScript& m) { m.PlayEndlessMode(); }, CurrentExam::kEndless},
+                        Case{"tutorial", [](menuScript& m) { m.PlayTutorialMode(); }, CurrentExam::kTutorial}}) {
     SCOPED_TRACE(c.name);
     world.UnloadAllScenes();
     prefs().DeleteAll();
     visited.clear();
     OpenMenu();
-    (menu->*c.button)();
+    c.button(*menu);
     EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), c.mode);
     EXPECT_EQ(prefs().GetInt(SaveKeys::kDoingExam, -1), DoingExamCode::kFight);
     ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
@@ -60,19 +61,19 @@ TEST_F(MenuFlowTest, ModeButtonsStoreTheModeAndGoThroughTheLoadingScene) {
 TEST_F(MenuFlowTest, DirectLoadsSkipTheLoadingSceneAndKeepTheMode) {
   struct Case {
     const char* name;
-    void (menuScript::*button)();
+    void (*button)(menuScript&);
     int scene;
   };
-  for (const Case& c : {Case{"LevelSelect", &menuScript::LevelSelect, SceneIndex::kMenu},
-                        Case{"LevelSelect2", &menuScript::LevelSelect2, SceneIndex::kFight},
-                        Case{"LevelSelect4", &menuScript::LevelSelect4, SceneIndex::kBoardExam},
-                        Case{"PlayGame", &menuScript::PlayGame, SceneIndex::kFight}}) {
+  for (const Case& c : {Case{"LevelSelect", [](menuScript& m) { m.LevelSelect(); }, SceneIndex::kMenu},
+                        Case{"LevelSelect2", [](menuScript& m) { m.LevelSelect2(); }, SceneIndex::kFight},
+                        Case{"LevelSelect4", [](menuScript& m) { m.LevelSelect4(); }, SceneIndex::kBoardExam},
+                        Case{"PlayGame", [](menuScript& m) { m.PlayGame(); }, SceneIndex::kFight}}) {
     SCOPED_TRACE(c.name);
     world.UnloadAllScenes();
     visited.clear();
     prefs().SetInt(SaveKeys::kCurrentExam, 6);
     OpenMenu();
-    (menu->*c.button)();
+    c.button(*menu);
     Frames(2);
     EXPECT_EQ(activeScene(), c.scene);
     EXPECT_EQ(loadingScreenManager::sceneToLoad(world), -1);
@@ -207,6 +208,42 @@ TEST(LoadingAdditiveTest, TheListenerIsOffBeforeTheLoadingSceneGoes) {
   EXPECT_TRUE(scenes.IsLoaded(SceneIndex::kFight));
   EXPECT_NE(world.Find("FightMarker"), nullptr);
   EXPECT_TRUE(listenerOff);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTest, FromLaunchToAnEndlessFightByTheMenuButtons) {
+  Open(SceneIndex::kStartUp);
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kMenu, 3.1));
+  Frames(1);
+  Get<engine::Button>("EndlessButton")->Click();
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
+  EXPECT_EQ(visited, (std::vector<int>{SceneIndex::kStartUp, SceneIndex::kMenu, SceneIndex::kLoading,
+                                       SceneIndex::kFight}));
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), CurrentExam::kEndless);
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kDoingExam, -1), DoingExamCode::kFight);
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentBelt, -1), SaveDefaults::kCurrentBelt);
+  EXPECT_EQ(prefs().GetString(SaveKeys::kCurrentName), SaveDefaults::kCurrentName);
+}
+
+TEST_F(ProgressionTest, TheMenuButtonsReachTheirHandlers) {
+  struct Case {
+    const char* button;
+    int mode;
+  };
+  for (const Case c : {Case{"TutorialButton", CurrentExam::kTutorial}, Case{"EndlessButton", CurrentExam::kEndless}}) {
+    SCOPED_TRACE(c.button);
+    world.UnloadAllScenes();
+    Open(SceneIndex::kMenu);
+    Get<engine::Button>(c.button)->Click();
+    EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), c.mode);
+  }
+  world.UnloadAllScenes();
+  Open(SceneIndex::kMenu);
+  Get<engine::Button>("QuitButton")->Click();
+  EXPECT_TRUE(world.quitRequested());
 }
 
 }  // namespace
