@@ -18,7 +18,6 @@
 #include "progression/saturating_int.h"
 
 namespace {
-constexpr const char* kOwner = "PlayerStats";
 constexpr int kExpPerScroll = 10;
 constexpr int kDoubled = 2;
 
