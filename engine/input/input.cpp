@@ -179,7 +179,9 @@ void Input::DeliverRelease(const Finger& f) {
   List(Gesture::Up).Deliver(f);
   if (f.tap) List(Gesture::Tap).Deliver(f);
   if (f.swipe) List(Gesture::Swipe).Deliver(f);
-  if (!f.tap || !f.buttonAtDown) return;
+  // A press released on the button it began on clicks it, however long it was held: menus
+  // must not punish a slow finger. A cancelled finger never clicks.
+  if (f.cancelled || !f.buttonAtDown) return;
   Button* target = f.buttonAtDown.get();
   if (UiRaycaster::ButtonAt(world_, f.screenPosition) == target) target->Click();
 }

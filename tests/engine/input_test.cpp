@@ -306,14 +306,21 @@ TEST_F(ButtonTapTest, ATapOnTheButtonClicksItAndStillReachesGestureSubscribers) 
   EXPECT_FALSE(rec->taps[1].startedOverUi);
 }
 
-TEST_F(ButtonTapTest, OnlyATapThatStartsAndEndsOnAUsableButtonClicks) {
+TEST_F(ButtonTapTest, ALongPressReleasedOnTheButtonStillClicksIt) {
+  TouchScript script(*world);
+  script.Hold({200, 150}, 40);
+  script.Run(*run);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(rec->taps.empty());
+}
+
+TEST_F(ButtonTapTest, OnlyAPressThatStartsAndEndsOnAUsableButtonClicks) {
   struct Case {
     const char* name;
     std::function<void(TouchScript&)> touch;
     bool interactable;
   };
   const Case cases[] = {
-      {"held too long", [](TouchScript& t) { t.Hold({200, 150}, 40); }, true},
       {"swiped off", [](TouchScript& t) { t.Swipe({200, 150}, {200, 600}, 3); }, true},
       {"slid on from outside", [](TouchScript& t) { t.Swipe({200, 320}, {200, 290}, 3); }, true},
       {"cancelled", [](TouchScript& t) { t.HoldThenCancel({200, 150}, 2); }, true},
