@@ -109,7 +109,9 @@ class Component : public Trackable {
  private:
   friend class Object;
   friend class World;
+  friend class RoutineScheduler;
   Object* object_ = nullptr;
+  int liveRoutines_ = 0;  // lets stopping a host's routines skip the scan when it has none
   bool enabled_ = true;
   bool awakened_ = false;
   bool enableDelivered_ = false;  // OnEnable given, OnDisable not yet

@@ -260,6 +260,8 @@ void World::DontDestroyOnLoad(Object& root) {
     from.objects_.erase(it);
     o->scene_ = persistentScene_;
   }
+  std::sort(persistentScene_->objects_.begin(), persistentScene_->objects_.end(),
+            [](const auto& x, const auto& y) { return x->creationIndex() < y->creationIndex(); });
 }
 
 // --- lookups --------------------------------------------------------------------------------------
@@ -404,26 +406,35 @@ void World::DestroyNow(Object& object) {
     c->OnDetaching();
   }
   object.transform().DetachFromParent();
-  Scene& scene = object.scene();
-  // Children go first so that no object outlives the parent it points at.
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    Object* o = *it;
+  // Both lists are in creation order, so each entry is found by binary search; the holes are
+  // swept once at the end. Positions are all found before any entry is cleared.
+  CompactComponents();
+  std::vector<std::vector<Component*>::iterator> compSlots;
+  std::vector<std::vector<std::unique_ptr<Object>>::iterator> objSlots;
+  auto& list = object.scene().objects_;
+  for (Object* o : subtree) {
     for (auto& c : o->components_) {
-      auto pos = std::find(components_.begin(), components_.end(), c.get());
-      if (pos != components_.end()) *pos = nullptr;
+      auto pos = std::lower_bound(components_.begin(), components_.end(), c->creationIndex_,
+                                  [](const Component* p, std::uint64_t idx) { return p->creationIndex_ < idx; });
+      if (pos != components_.end() && *pos == c.get()) compSlots.push_back(pos);
     }
-    componentsDirty_ = true;
-    auto& list = o->scene().objects_;
-    auto found = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
-    if (found != list.end()) {
-      std::unique_ptr<Object> doomed = std::move(*found);
-      list.erase(found);
-      doomed->transform_.children_.clear();
-      doomed->transform_.parent_ = nullptr;
-      doomed.reset();
-    }
+    auto found = std::lower_bound(list.begin(), list.end(), o->creationIndex(),
+                                  [](const std::unique_ptr<Object>& p, std::uint64_t idx) {
+                                    return p->creationIndex() < idx;
+                                  });
+    if (found != list.end() && found->get() == o) objSlots.push_back(found);
   }
-  (void)scene;
+  for (auto pos : compSlots) *pos = nullptr;
+  std::vector<std::unique_ptr<Object>> doomed;
+  for (auto pos : objSlots) doomed.push_back(std::move(*pos));
+  componentsDirty_ = true;
+  std::erase_if(list, [](const std::unique_ptr<Object>& p) { return p == nullptr; });
+  // Children go first so that no object outlives the parent it points at.
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    (*it)->transform_.children_.clear();
+    (*it)->transform_.parent_ = nullptr;
+    it->reset();
+  }
 }
 
 void World::DestroyComponentNow(Component& c) {

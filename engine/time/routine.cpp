@@ -96,6 +96,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartState(Component& host, Rout
   state->hostToken = host.lifeToken();
   state->seq = nextSeq_++;
   state->frameStarted = time_.frameCount;
+  ++host.liveRoutines_;
   active_.push_back(state);
   Resume(state);
   return state;
@@ -115,6 +116,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   state->running = false;
   if (state->handle.done()) state->finished = true;
   if (!state->ended()) return;
+  ReleaseHost(*state);
   DestroyFrame(*state);
   // A parent awaiting this routine carries on right away, as if the child's last step returned.
   auto waiters = std::move(state->waiters);
@@ -133,9 +135,16 @@ void RoutineScheduler::DestroyFrame(RoutineState& state) {
   h.destroy();
 }
 
+void RoutineScheduler::ReleaseHost(RoutineState& state) {
+  if (state.hostReleased) return;
+  state.hostReleased = true;
+  if (!state.hostToken.expired()) --state.host->liveRoutines_;
+}
+
 void RoutineScheduler::MarkStopped(RoutineState& state) {
   if (state.ended()) return;
   state.stopped = true;
+  ReleaseHost(state);
   state.until = nullptr;
   DestroyFrame(state);  // a routine stopping itself is torn down once it suspends
 }
@@ -145,9 +154,11 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+  if (host.liveRoutines_ <= 0) return;
   for (std::size_t i = 0; i < active_.size(); ++i) {
     if (active_[i]->host == &host) MarkStopped(*active_[i]);
   }
+  Compact();
 }
 
 void RoutineScheduler::StopEverything() {

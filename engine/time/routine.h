@@ -44,6 +44,7 @@ struct RoutineState {
   bool running = false;
   bool finished = false;
   bool stopped = false;
+  bool hostReleased = false;
   bool ended() const { return finished || stopped; }
 };
 
@@ -171,6 +172,7 @@ class RoutineScheduler {
   std::shared_ptr<RoutineState> StartState(Component& host, Routine routine);
   void Resume(const std::shared_ptr<RoutineState>& state);
   void MarkStopped(RoutineState& state);
+  void ReleaseHost(RoutineState& state);
   void DestroyFrame(RoutineState& state);
   bool Due(RoutineState& state) const;
   void Compact();

@@ -1,0 +1,41 @@
+#include "opponent/bag.h"
+
+#include "common/call_record.h"
+
+namespace {
+constexpr const char* kOwner = "Bag";
+}
+
+void Bag::PlayerDoingAtkType(int atkType) { RecordCall(calls, kOwner, "PlayerDoingAtkType", atkType); }
+void Bag::PlayerAtkTypeDone(int atkType) { RecordCall(calls, kOwner, "PlayerAtkTypeDone", atkType); }
+
+void Bag::PlayerHurt(int i) { RecordCall(calls, kOwner, "PlayerHurt", i); }
+
+void Bag::ClashAttack() { RecordCall(calls, kOwner, "ClashAttack"); }
+void Bag::Grabbed620() { RecordCall(calls, kOwner, "Grabbed620"); }
+void Bag::GrabSucces() { RecordCall(calls, kOwner, "GrabSucces"); }
+void Bag::HurtDemon(int i) { RecordCall(calls, kOwner, "HurtDemon", i); }
+void Bag::ActivateShui() { RecordCall(calls, kOwner, "ActivateShui"); }
+void Bag::HurtSpeed(float value) {
+  hurtSpeed = value;
+  RecordCall(calls, kOwner, "HurtSpeed", value);
+}
+
+void Bag::TurnCollidersOn() { RecordCall(calls, kOwner, "TurnCollidersOn"); }
+void Bag::turnCollidersOff() { RecordCall(calls, kOwner, "turnCollidersOff"); }
+void Bag::SetHealth() { RecordCall(calls, kOwner, "SetHealth"); }
+void Bag::SetPlayerDamage(float amount) { RecordCall(calls, kOwner, "SetPlayerDamage", amount); }
+
+void Bag::SetBagRhythmStatus(int bagRhythmStatus) { RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus); }
+void Bag::RhythmBroken() { RecordCall(calls, kOwner, "RhythmBroken"); }
+
+void Bag::TellSpeReadyTutorial() { RecordCall(calls, kOwner, "TellSpeReadyTutorial"); }
+void Bag::TellSpeTutorialStart() { RecordCall(calls, kOwner, "TellSpeTutorialStart"); }
+void Bag::LowPunchTutorial() { RecordCall(calls, kOwner, "LowPunchTutorial"); }
+void Bag::TutorialToEndless() { RecordCall(calls, kOwner, "TutorialToEndless"); }
+void Bag::TellSpeReadyToTransish() { RecordCall(calls, kOwner, "TellSpeReadyToTransish"); }
+void Bag::ToAttackStateFromObstacleState() { RecordCall(calls, kOwner, "ToAttackStateFromObstacleState"); }
+void Bag::BackInAttackMode() { RecordCall(calls, kOwner, "BackInAttackMode"); }
+
+void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }
+void Bag::StoneBreak() { RecordCall(calls, kOwner, "StoneBreak"); }

@@ -1,0 +1,3 @@
+#include "scenes/fight/fight_parts.h"
+
+void BuildFighter(engine::Scene& /*scene*/) {}

@@ -1,0 +1,14 @@
+#pragma once
+// The fight scene is built in parts, one per area, in this order (creation order is update order).
+namespace engine {
+class Scene;
+}
+
+// Camera rig, effects, pools, sound, shadows, rhythm meter.
+void BuildFightServices(engine::Scene& scene);
+// HUD hub, score, exam rules, progress holder, end screen.
+void BuildFightHud(engine::Scene& scene);
+// The fighter, its touch zones and its HUD pieces.
+void BuildFighter(engine::Scene& scene);
+// The bag, its state machine, stages, drops and obstacle director.
+void BuildOpponent(engine::Scene& scene);

@@ -1,0 +1,3 @@
+#include "scenes/scene_list.h"
+
+void BuildLoadingScene(engine::Scene& /*scene*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/scene_list.h"
+
+void BuildStartupScene(engine::Scene& /*scene*/) {}
