@@ -1,5 +1,7 @@
 #include "engine/platform/services.h"
 
+#include <cstdio>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/local_ad_service.h"
@@ -10,7 +12,7 @@
 namespace engine {
 
 Services::Services(World& world) : world_(world), journal_([&world] { return world.frameCount(); }) {
-  Configure(config_);
+  Build();
 }
 
 Services::~Services() = default;
@@ -21,13 +23,19 @@ void Services::Configure(const ServicesConfig& config) {
     return;
   }
   config_ = config;
-  ads_ = std::make_unique<LocalAdService>(world_, journal_, config.ads, config.adSeconds);
-  games_ = std::make_unique<LocalGamesService>(world_, journal_, config.games, config.dataFolder);
+  Build();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", config.adSeconds);
+  Log::Info(std::string("services: ads ") + ToString(config.ads) + ", games " + ToString(config.games) +
+            ", ad length " + seconds + " s");
+}
+
+void Services::Build() {
+  ads_ = std::make_unique<LocalAdService>(world_, journal_, config_.ads, config_.adSeconds);
+  games_ = std::make_unique<LocalGamesService>(world_, journal_, config_.games, config_.dataFolder);
   auto consent = std::make_unique<LocalConsentDialog>(world_, journal_);
   if (urlOpener_) consent->SetUrlOpener(urlOpener_);
   consent_ = std::move(consent);
-  Log::Info(std::string("services: ads ") + ToString(config.ads) + ", games " + ToString(config.games) +
-            ", ad length " + std::to_string(config.adSeconds) + " s");
 }
 
 AdService& Services::ads() { return *ads_; }

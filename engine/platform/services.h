@@ -65,6 +65,7 @@ class Services {
   ServiceJournal& journal() { return journal_; }
 
  private:
+  void Build();
   std::vector<PlatformService*> all();
 
   World& world_;
