@@ -6,11 +6,12 @@
 #include "engine/core/log.h"
 
 namespace {
-constexpr std::string_view kDataDirFlag = "--data-dir=";
-constexpr const char* kGameFolder = "dojo";
+constexpr std::string_view kDataDirFlag = "--data-dir";
 
-bool IsServiceFlag(std::string_view a) {
-  return a.starts_with("--ads=") || a.starts_with("--games=") || a.starts_with("--ad-seconds=");
+// Flags that the services configuration and the data folder read for themselves.
+bool IsReadElsewhere(std::string_view a) {
+  return a.starts_with("--ads=") || a.starts_with("--games=") || a.starts_with("--ad-seconds=") ||
+         a.starts_with("--data-dir=");
 }
 
 std::int64_t ParseFrames(const char* text, std::int64_t fallback) {
@@ -23,10 +24,6 @@ std::int64_t ParseFrames(const char* text, std::int64_t fallback) {
   return v;
 }
 
-std::string EnvOr(const char* name, const std::string& fallback) {
-  const char* v = std::getenv(name);
-  return (v != nullptr && *v != '\0') ? std::string(v) : fallback;
-}
 }  // namespace
 
 AppOptions AppOptions::Parse(int argc, char** argv) {
@@ -46,21 +43,11 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       o.frames = ParseFrames(argv[++i], o.frames);
     } else if (a == "--screenshot" && hasValue) {
       o.screenshot = argv[++i];
-    } else if (a == "--data-dir" && hasValue) {
-      o.dataDir = argv[++i];
-    } else if (a.starts_with(kDataDirFlag)) {
-      o.dataDir = a.substr(kDataDirFlag.size());
-    } else if (!IsServiceFlag(a)) {
+    } else if (a == kDataDirFlag && hasValue) {
+      o.args.emplace_back(argv[++i]);
+    } else if (!IsReadElsewhere(a)) {
       engine::Log::Warn("app: unknown argument '" + std::string(a) + "' ignored");
     }
   }
   return o;
-}
-
-std::string AppOptions::ResolveDataFolder() const {
-  if (!dataDir.empty()) return dataDir;
-  const std::string fromEnv = EnvOr("DOJO_DATA_DIR", "");
-  if (!fromEnv.empty()) return fromEnv;
-  const std::string xdg = EnvOr("XDG_DATA_HOME", EnvOr("HOME", ".") + "/.local/share");
-  return xdg + "/" + kGameFolder;
 }

@@ -4,7 +4,7 @@
 //   --frames N            stop after N frames (headless default 600; a window runs until closed)
 //   --screenshot FILE     write frame N (--frames) as a PNG
 //   --dev                 developer build behaviour (also compiled in with DOJO_DEV_BUILD)
-//   --data-dir DIR        the user-data folder (else DOJO_DATA_DIR, else the platform's default)
+//   --data-dir DIR        the user-data folder (see engine/platform/data_folder.h)
 //   --ads=MODE --games=MODE --ad-seconds=S   local service behaviour, developer builds only
 #include <cstdint>
 #include <string>
@@ -17,12 +17,9 @@ struct AppOptions {
   std::int64_t frames = -1;
   std::string screenshot;
   bool developerBuild = false;
-  std::string dataDir;
   // Every argument as given, for the service flags.
   std::vector<std::string> args;
 
   // Unknown arguments are logged and ignored; a bad number keeps the default.
   static AppOptions Parse(int argc, char** argv);
-  // --data-dir, then DOJO_DATA_DIR, then $XDG_DATA_HOME/dojo or ~/.local/share/dojo.
-  std::string ResolveDataFolder() const;
 };

@@ -2,12 +2,12 @@
 // the frame loop in a window, or headless.
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "app/app_options.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/platform/services.h"
 #include "scenes/demo_scene.h"
@@ -28,15 +28,8 @@ engine::ServicesConfig ServicesFor(const AppOptions& o, const std::string& dataF
   return config;
 }
 
-std::string PrepareDataFolder(const AppOptions& o) {
-  const std::string folder = o.ResolveDataFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) engine::Log::Warn("app: cannot make the data folder " + folder + ": " + ec.message());
-  return folder;
-}
-
 int RunHeadless(engine::World& world, const AppOptions& o) {
+  world.sceneManager().LoadNow(0);
   engine::HeadlessRunner runner(world);
   runner.StepFrames(o.frames >= 0 ? o.frames : AppOptions::kDefaultHeadlessFrames);
   world.NotifyApplicationQuit();
@@ -50,6 +43,8 @@ int RunWindow(engine::World& world, const AppOptions& o) {
     engine::Log::Warn("app: no window could be opened; try --headless");
     return EXIT_FAILURE;
   }
+  // After the window: the scene's sounds must find the mixer already in place.
+  world.sceneManager().LoadNow(0);
   return runner->Run(o.frames, o.screenshot);
 #else
   (void)world;
@@ -63,13 +58,13 @@ int RunWindow(engine::World& world, const AppOptions& o) {
 
 int main(int argc, char** argv) {
   const AppOptions options = AppOptions::Parse(argc, argv);
-  const std::string dataFolder = PrepareDataFolder(options);
+  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(argc, argv);
+  engine::DataFolder::Create(dataFolder);
   engine::WorldOptions worldOptions;
-  worldOptions.prefsPath = (std::filesystem::path(dataFolder) / "settings.sqlite").string();
+  worldOptions.prefsPath = engine::DataFolder::PrefsPath(dataFolder).string();
   worldOptions.developerBuild = options.developerBuild;
   engine::World world(worldOptions);
-  world.services().Configure(ServicesFor(options, dataFolder));
+  world.services().Configure(ServicesFor(options, dataFolder.string()));
   world.sceneManager().AddToBuild("Demo", BuildDemoScene);
-  world.sceneManager().LoadNow(0);
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -30,8 +30,9 @@ std::unique_ptr<SdlContext> SdlContext::Open(const SdlWindowOptions& options) {
   if (!c->ttf_) Log::Warn(std::string("sdl: font library failed: ") + TTF_GetError());
   c->img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!c->img_) Log::Warn(std::string("sdl: image library failed: ") + IMG_GetError());
-  c->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  c->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (c->window_ == nullptr) {
     Fail("no window");
     return nullptr;
@@ -83,7 +84,8 @@ float SdlContext::pixelRatio() const {
 float SdlContext::displayDpi() const {
   float ddpi = 0;
   const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
-  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0)) return kDefaultDpi;
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0))
+    return kDefaultDpi;
   return ddpi;
 }
 

@@ -18,27 +18,49 @@ bool SdlEventPump::Pump() {
 
 void SdlEventPump::Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: HandleWindow(e); break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindow(e);
+      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: HandleMouseButton(e); break;
-    case SDL_MOUSEMOTION: HandleMouseMotion(e); break;
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseButton(e);
+      break;
+    case SDL_MOUSEMOTION:
+      HandleMouseMotion(e);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: HandleTouch(e); break;
+    case SDL_FINGERMOTION:
+      HandleTouch(e);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(e); break;
-    default: break;
+    case SDL_KEYUP:
+      HandleKey(e);
+      break;
+    default:
+      break;
   }
 }
 
 void SdlEventPump::HandleWindow(const SDL_Event& e) {
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
-    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-    default: break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetFocus(true);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize();
+      break;
+    default:
+      break;
   }
 }
 

@@ -43,8 +43,8 @@ void SdlOverlayPainter::DrawOne(const ModalOverlay& o, const Letterbox& box) {
   text_.Draw(o.title(), kTextColour, box.ReferenceToWindow(o.titleRect()), Px(kTitlePx, box), HAlign::Center,
              VAlign::Middle);
   for (std::size_t i = 0; i < o.lines().size(); ++i) {
-    text_.Draw(o.lines()[i], kTextColour, box.ReferenceToWindow(o.lineRect(i)), Px(kLinePx, box), HAlign::Center,
-               VAlign::Middle);
+    text_.Draw(o.lines()[i], kTextColour, box.ReferenceToWindow(o.lineRect(i)), Px(kLinePx, box),
+               HAlign::Center, VAlign::Middle);
   }
   DrawProgress(o, box);
   DrawButtons(o, box);

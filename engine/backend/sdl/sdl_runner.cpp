@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/audio_system.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_event_pump.h"
 #include "engine/backend/sdl/sdl_frame_painter.h"
 #include "engine/backend/sdl/sdl_screenshot.h"
@@ -19,7 +21,8 @@ constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 constexpr double kMillisPerSecond = 1000.0;
 
 double SecondsSince(Uint64 start) {
-  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 }  // namespace
 
@@ -38,6 +41,10 @@ SdlRunner::SdlRunner(World& world, std::unique_ptr<SdlContext> context)
   world_.screen().width = area.w;
   world_.screen().height = area.h;
   world_.screen().dpi = context_->displayDpi();
+  if (auto device =
+          SdlAudioDevice::Open(world_.audio().clips(), std::string(DOJO_SOURCE_DIR) + "/assets/audio")) {
+    world_.audio().SetDevice(std::move(device));
+  }
   world_.services().SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warn("sdl: could not open " + url + ": " + SDL_GetError());
   });
@@ -62,7 +69,8 @@ bool SdlRunner::Frame(double dt, const std::string& screenshotPath) {
   }
   world_.Step(dt);
   painter_->Paint(world_, context_->letterbox());
-  if (!screenshotPath.empty() && !SdlScreenshot::Save(context_->renderer(), screenshotPath)) screenshotFailed_ = true;
+  if (!screenshotPath.empty() && !SdlScreenshot::Save(context_->renderer(), screenshotPath))
+    screenshotFailed_ = true;
   SDL_RenderPresent(context_->renderer());
   if (world_.quitRequested()) End();
   return !ended_;
@@ -79,7 +87,8 @@ int SdlRunner::Run(std::int64_t frames, const std::string& screenshotPath) {
   Uint64 last = SDL_GetPerformanceCounter();
   for (std::int64_t i = 1; !ended_ && (frames < 0 || i <= frames); ++i) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    const double real = static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double real =
+        static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
     last = start;
     Frame(fixed ? kFixedFrameSeconds : std::min(real, kMaxFrameSeconds), i == frames ? screenshotPath : "");
     if (!fixed) Pace(start);

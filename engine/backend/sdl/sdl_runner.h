@@ -1,5 +1,6 @@
 #pragma once
-// Runs a world in a window: events in, one world step, the picture out, once per frame.
+// Runs a world in a window: events in, one world step, the picture out, once per frame. Opening
+// it also puts the mixer behind the world's audio (a world without a sound device stays silent).
 //
 // The play loop measures real time and caps a frame at kMaxFrameSeconds, so a stall (a debugger,
 // a dragged window) never turns into a leap in game time. With a screenshot to take the loop

@@ -18,7 +18,8 @@ bool SdlScreenshot::Save(SDL_Renderer* renderer, const std::string& path) {
     Log::Warn(std::string("screenshot: no surface: ") + SDL_GetError());
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
   if (!ok) Log::Warn(std::string("screenshot: reading pixels failed: ") + SDL_GetError());
   if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
     Log::Warn("screenshot: could not write " + path + ": " + IMG_GetError());

@@ -19,7 +19,8 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)
 
 std::string CacheKey(const std::string& text, int size, Color c, float alpha) {
   char head[48];
-  std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|", size, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha));
+  std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|", size, Byte(c.r), Byte(c.g), Byte(c.b),
+                Byte(c.a * alpha));
   return head + text;
 }
 }  // namespace
@@ -36,7 +37,8 @@ TTF_Font* SdlTextPainter::Font(int pixelSize) {
   if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(kFontPath, pixelSize) : nullptr;
   if (font == nullptr) {
-    if (!fontMissingLogged_) Log::Warn(std::string("text: no font at ") + kFontPath + "; texts are not drawn");
+    if (!fontMissingLogged_)
+      Log::Warn(std::string("text: no font at ") + kFontPath + "; texts are not drawn");
     fontMissingLogged_ = true;
     return nullptr;
   }
@@ -56,7 +58,8 @@ std::vector<SdlTextPainter::Word> SdlTextPainter::Split(const std::vector<TextRu
   for (const auto& run : runs) {
     std::string current;
     auto flush = [&](bool breakAfter) {
-      if (!current.empty() || breakAfter) words.push_back({current, run.color, breakAfter, Measure(current, pixelSize)});
+      if (!current.empty() || breakAfter)
+        words.push_back({current, run.color, breakAfter, Measure(current, pixelSize)});
       current.clear();
     };
     for (char ch : run.text) {
@@ -118,8 +121,8 @@ void SdlTextPainter::DrawLine(const Line& line, int x, int y, int pixelSize, flo
   }
 }
 
-void SdlTextPainter::Draw(const std::vector<TextRun>& runs, const PixelRect& box, int pixelSize, HAlign h, VAlign v,
-                          float alpha) {
+void SdlTextPainter::Draw(const std::vector<TextRun>& runs, const PixelRect& box, int pixelSize, HAlign h,
+                          VAlign v, float alpha) {
   TTF_Font* font = Font(pixelSize);
   if (font == nullptr || alpha <= 0) return;
   const auto lines = Wrap(Split(runs, pixelSize), box.w);
