@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -28,6 +31,28 @@ bool SdlScreenshot::Save(SDL_Renderer* renderer, const std::string& path) {
   SDL_FreeSurface(surface);
   if (ok) Log::Info("screenshot: " + path);
   return ok;
+}
+
+ScreenImage SdlScreenshot::Load(const std::string& path) {
+  ScreenImage image;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded != nullptr) SDL_FreeSurface(loaded);
+  if (surface == nullptr) {
+    Log::Warn("screenshot: cannot read " + path + ": " + IMG_GetError());
+    return image;
+  }
+  image.width = surface->w;
+  image.height = surface->h;
+  image.rgba.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+  const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+  const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
+  for (int y = 0; y < surface->h; ++y) {
+    std::copy_n(bytes + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch), row,
+                image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+  }
+  SDL_FreeSurface(surface);
+  return image;
 }
 
 }  // namespace engine
