@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/sdl/radial_fill.h"
 #include "engine/backend/sdl/sdl_event_injector.h"
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/backend/sdl/sdl_screenshot.h"
@@ -100,6 +102,42 @@ TEST(LetterboxTest, FitsTheLargest916AreaAndMapsWindowPixelsOntoIt) {
   EXPECT_EQ(panel.x, 45);
   EXPECT_EQ(panel.y, 120 + 280);
   EXPECT_EQ(panel.w, 450);
+}
+
+float FanArea(const std::vector<Vec2>& fan) {
+  float twice = 0;
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+    const Vec2 a = fan[i] - fan[0], b = fan[i + 1] - fan[0];
+    twice += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(twice) / 2;
+}
+
+Vec2 Centroid(const std::vector<Vec2>& points) {
+  Vec2 sum;
+  for (const Vec2& p : points) sum = sum + p;
+  return sum * (1.0f / static_cast<float>(points.size()));
+}
+
+TEST(RadialFillTest, SweepsTheShareOfTheRectangleFromItsOriginInItsDirection) {
+  const Rect square{100, 100, 200, 200};
+  for (int origin = 0; origin < 4; ++origin) {
+    for (bool clockwise : {true, false}) {
+      for (int eighths = 1; eighths <= 8; ++eighths) {
+        SCOPED_TRACE(std::to_string(origin) + (clockwise ? " cw " : " ccw ") + std::to_string(eighths));
+        const auto fan = RadialFill::Outline(square, static_cast<float>(eighths) / 8, origin, clockwise);
+        // On a square every eighth of a turn ends on a corner or an edge middle: the area is exact.
+        EXPECT_NEAR(FanArea(fan), 40000.0f * static_cast<float>(eighths) / 8, 1.0f);
+      }
+    }
+  }
+  const auto quarterCw = RadialFill::Outline(square, 0.25f, 0, true);
+  EXPECT_LT(Centroid(quarterCw).x, 200) << "clockwise from the bottom goes left first";
+  const auto quarterCcw = RadialFill::Outline(square, 0.25f, 0, false);
+  EXPECT_GT(Centroid(quarterCcw).x, 200);
+  EXPECT_TRUE(RadialFill::Outline(square, 0, 0, true).empty());
+  EXPECT_TRUE(RadialFill::Outline(square, std::nanf(""), 0, true).empty());
+  EXPECT_NEAR(FanArea(RadialFill::Outline({0, 0, 400, 100}, 1, 2, true)), 40000.0f, 1.0f);
 }
 
 // --- window life ----------------------------------------------------------------------------------
