@@ -15,10 +15,16 @@
 #include "engine/backend/sdl/sdl_screenshot.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/local_consent_dialog.h"
 #include "engine/platform/modal_overlay.h"
 #include "engine/platform/services.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/demo_scene.h"
 
 using namespace engine;
 
@@ -219,6 +225,145 @@ TEST_F(SdlTest, TheConsentPanelIsDrawnOnTopAndTakesTheClickThatAcceptsIt) {
   EXPECT_FALSE(world.services().consent().isShowing());
   runner->Frame(kFrame);
   EXPECT_EQ(closed, 1);
+}
+
+// --- the demo scene -----------------------------------------------------------------------------
+
+Rgba Bytes(Color c) {
+  auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// Within one step of rounding per channel: blending and scaling may land either side.
+void ExpectColour(const ScreenImage& image, Vec2 at, Rgba want) {
+  const Rgba got = image.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  EXPECT_NEAR(got.r, want.r, 2) << "at " << at.x << "," << at.y;
+  EXPECT_NEAR(got.g, want.g, 2) << "at " << at.x << "," << at.y;
+  EXPECT_NEAR(got.b, want.b, 2) << "at " << at.x << "," << at.y;
+}
+
+struct DemoTest : SdlTest {
+  World world;
+  std::unique_ptr<SdlRunner> runner;
+  TempFolder folder{"dojo_sdl_demo_"};
+
+  void Open(int width = SdlWindowOptions::kDefaultWidth, int height = SdlWindowOptions::kDefaultHeight) {
+    SdlWindowOptions window;
+    window.width = width;
+    window.height = height;
+    runner = SdlRunner::Open(world, window);
+    ASSERT_NE(runner, nullptr);
+    world.LoadSceneNow(0, "Demo", BuildDemoScene);
+    runner->Frame(kFrame);
+  }
+  Vec2 WindowPoint(Vec2 reference) const { return WindowCentre(*runner, {reference.x, reference.y, 0, 0}); }
+  Vec2 CentreOf(const char* name) const {
+    return WindowCentre(*runner, world.Find(name)->GetComponent<RectTransform>()->WorldRect());
+  }
+  std::string Status() const { return world.Find(demo::kStatusLabel)->GetComponent<Text>()->visibleText(); }
+  ScreenImage Shot() {
+    const std::string path = (folder.path / "shot.png").string();
+    EXPECT_TRUE(runner->Frame(kFrame, path));
+    return SdlScreenshot::Load(path);
+  }
+};
+
+TEST_F(DemoTest, AWideWindowShowsBlackBarsThePlaceholderBoxAndTheFilledPartOfTheBar) {
+  Open(1200, 960);
+  const ScreenImage image = Shot();
+  ASSERT_EQ(image.width, 1200);
+  const PixelRect area = runner->letterbox().area();
+  ASSERT_EQ(area.w, 540);
+  for (Vec2 bar : {Vec2{5, 480}, Vec2{static_cast<float>(area.x - 2), 100}, Vec2{1195, 900}}) {
+    ExpectColour(image, bar, {0, 0, 0, 255});
+  }
+  // Off the crate's centre, where its label does not reach.
+  ExpectColour(image, WindowPoint(demo::kCrateCentre + Vec2{-120, 90}), Bytes(demo::kCrateColour));
+  const Rect bar = demo::kFillBarRect;
+  const float filledTo = bar.x + bar.width * demo::kFillAmount;
+  const float midY = bar.y + bar.height / 2;
+  ExpectColour(image, WindowPoint({bar.x + 10, midY}), Bytes(demo::kFillColour));
+  ExpectColour(image, WindowPoint({filledTo - 10, midY}), Bytes(demo::kFillColour));
+  ExpectColour(image, WindowPoint({filledTo + 10, midY}), Bytes(demo::kFillBackColour));
+  ExpectColour(image, WindowPoint({bar.xMax() - 10, midY}), Bytes(demo::kFillBackColour));
+}
+
+TEST_F(DemoTest, AMouseClickOnTheButtonReachesItsHandler) {
+  Open();
+  Click(CentreOf(demo::kTapButton));
+  runner->Frame(kFrame);
+  runner->Frame(kFrame);
+  const Text* label =
+      world.Find(demo::kTapButton)->transform().Find("Label")->gameObject().GetComponent<Text>();
+  EXPECT_EQ(label->text, "TAPPED 1");
+  Click(WindowPoint({540, 1700}));  // the title: no button there
+  runner->Frame(kFrame);
+  EXPECT_EQ(label->text, "TAPPED 1");
+}
+
+TEST_F(DemoTest, AMouseDragBecomesASwipeWithYUpwards) {
+  Open();
+  const Vec2 from = WindowPoint({300, 1000});
+  SdlEventInjector::MouseButton(from.x, from.y, true);
+  runner->Frame(kFrame);
+  for (int step = 1; step <= 3; ++step) {
+    SdlEventInjector::MouseMotion(from.x + 50.0f * step, from.y - 50.0f * step, true);
+    runner->Frame(kFrame);
+  }
+  SdlEventInjector::MouseButton(from.x + 150, from.y - 150, false);
+  runner->Frame(kFrame);
+  const float ratio = runner->context().pixelRatio();
+  const int d = static_cast<int>(150 * ratio);
+  EXPECT_EQ(Status(), "swipe " + std::to_string(d) + ", " + std::to_string(d));
+}
+
+TEST_F(DemoTest, AnOpenTestAdTakesEveryClickUntilItIsSkipped) {
+  Open();
+  Click(CentreOf(demo::kAdButton));
+  runner->Frame(kFrame);
+  ASSERT_TRUE(world.services().overlayOpen());
+  Click(CentreOf(demo::kTapButton));  // under the panel's shade
+  runner->Frame(kFrame);
+  runner->Frame(kFrame);
+  const Text* label =
+      world.Find(demo::kTapButton)->transform().Find("Label")->gameObject().GetComponent<Text>();
+  EXPECT_EQ(label->text, "TAP ME");
+  Click(WindowCentre(*runner, world.services().overlays().at(0)->FindButton("SKIP")->rect));
+  runner->Frame(kFrame);
+  runner->Frame(kFrame);
+  EXPECT_FALSE(world.services().overlayOpen());
+  EXPECT_EQ(Status(), "rewardedVideo: Skipped");
+}
+
+TEST_F(SdlTest, TypingGoesToTheClickedInputFieldAndReturnEndsTheEdit) {
+  World world;
+  auto runner = SdlRunner::Open(world);
+  ASSERT_NE(runner, nullptr);
+  std::vector<std::string> ended;
+  InputField* field = nullptr;
+  world.LoadSceneNow(0, "name", [&](Scene& s) {
+    Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    Object& box = s.CreateObject("NameField", &canvas.transform());
+    box.AddComponent<Text>();
+    RectTransform::Of(box).sizeDelta = {600, 150};
+    field = &box.AddComponent<InputField>();
+    field->SetCharacterLimit(4);
+    field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  });
+  SdlEventInjector::TextInput("x");  // nothing is being edited yet
+  Click(WindowCentre(*runner, {540, 960, 0, 0}));
+  runner->Frame(kFrame);
+  SdlEventInjector::TextInput("AB");
+  SdlEventInjector::TextInput("\xC3\xA9");  // one character, two bytes
+  SdlEventInjector::Key("Backspace", true);
+  SdlEventInjector::TextInput("CDE");
+  runner->Frame(kFrame);
+  EXPECT_EQ(field->text(), "ABCD") << "the character limit holds for typing";
+  EXPECT_FALSE(world.input().GetKeyDown(Key::C)) << "keys typed into a field do not reach the game";
+  SdlEventInjector::Key("Return", true);
+  runner->Frame(kFrame);
+  EXPECT_EQ(ended, (std::vector<std::string>{"ABCD"}));
 }
 
 // --- audio ----------------------------------------------------------------------------------------

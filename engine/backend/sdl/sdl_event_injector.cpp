@@ -66,6 +66,13 @@ void SdlEventInjector::Key(const std::string& name, bool down) {
   Push(e);
 }
 
+void SdlEventInjector::TextInput(const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
+  Push(e);
+}
+
 void SdlEventInjector::Focus(bool gained) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

@@ -15,6 +15,8 @@ class SdlEventInjector {
   static void TouchMotion(long long finger, float x, float y);
   // A key by its SDL name ("Space", "Escape", "A").
   static void Key(const std::string& name, bool down);
+  // Typed text, as the keyboard's text input delivers it (UTF-8).
+  static void TextInput(const std::string& text);
   static void Focus(bool gained);
   static void CloseWindow();
 };

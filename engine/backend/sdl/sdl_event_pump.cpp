@@ -40,6 +40,9 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     case SDL_KEYUP:
       HandleKey(e);
       break;
+    case SDL_TEXTINPUT:
+      entry_.Handle(e);
+      break;
     default:
       break;
   }
@@ -140,7 +143,7 @@ void SdlEventPump::HandleTouch(const SDL_Event& e) {
 }
 
 void SdlEventPump::HandleKey(const SDL_Event& e) {
-  if (e.key.repeat != 0 || world_.services().overlayOpen()) return;
+  if (world_.services().overlayOpen() || entry_.Handle(e) || e.key.repeat != 0) return;
   if (e.type == SDL_KEYDOWN) {
     input_.KeyDown(e.key.keysym.sym);
   } else {
@@ -149,7 +152,9 @@ void SdlEventPump::HandleKey(const SDL_Event& e) {
 }
 
 void SdlEventPump::FingerDown(int finger, Vec2 output) {
-  input_.FingerDown(finger, context_.letterbox().ToScreen(output));
+  const Vec2 screen = context_.letterbox().ToScreen(output);
+  entry_.OnPress(screen);
+  input_.FingerDown(finger, screen);
 }
 
 void SdlEventPump::FingerMove(int finger, Vec2 output) {

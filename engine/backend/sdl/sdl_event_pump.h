@@ -6,27 +6,33 @@
 //   black bar touches nothing, a held finger dragged into a bar stays on the area's edge.
 // - While a service panel is open it takes every press and key, and fingers already down are
 //   cancelled so no gesture runs on under the panel.
+// - A press on an input field starts typing into it (SdlTextEntry).
 // - Focus loss and gain become application pause and resume; closing the window asks to quit.
 #include <cstdint>
 #include <map>
 
 #include "engine/backend/sdl/sdl_input_bridge.h"
+#include "engine/backend/sdl/sdl_text_entry.h"
 #include "engine/core/math.h"
 
 union SDL_Event;
 
 namespace engine {
 
+class InputField;
 class SdlContext;
 class World;
 
 class SdlEventPump {
  public:
-  SdlEventPump(World& world, SdlContext& context) : world_(world), context_(context), input_(world) {}
+  SdlEventPump(World& world, SdlContext& context)
+      : world_(world), context_(context), input_(world), entry_(world) {}
 
   // Handles every waiting event. False once the window was closed.
   bool Pump();
   bool quitRequested() const { return quit_; }
+  // The input field the keyboard is typing into, if any.
+  const InputField* editing() const { return entry_.editing(); }
 
  private:
   void Handle(const SDL_Event& e);
@@ -51,6 +57,7 @@ class SdlEventPump {
   World& world_;
   SdlContext& context_;
   SdlInputBridge input_;
+  SdlTextEntry entry_;
   bool quit_ = false;
   bool focused_ = true;
   bool mouseDown_ = false;

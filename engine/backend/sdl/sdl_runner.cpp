@@ -68,7 +68,7 @@ bool SdlRunner::Frame(double dt, const std::string& screenshotPath) {
     return false;
   }
   world_.Step(dt);
-  painter_->Paint(world_, context_->letterbox());
+  painter_->Paint(world_, context_->letterbox(), pump_->editing());
   if (!screenshotPath.empty() && !SdlScreenshot::Save(context_->renderer(), screenshotPath))
     screenshotFailed_ = true;
   SDL_RenderPresent(context_->renderer());

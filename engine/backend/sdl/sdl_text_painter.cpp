@@ -14,12 +14,19 @@ namespace {
 // Smaller than this no glyph is readable; larger only wastes texture memory.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
+constexpr int kStyles = 4;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround((std::isfinite(v) ? Clamp01(v) : 0.0f) * 255.0f));
+}
 
-std::string CacheKey(const std::string& text, int size, Color c, float alpha) {
-  char head[48];
-  std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|", size, Byte(c.r), Byte(c.g), Byte(c.b),
+int StyleOf(const TextRun& run) {
+  return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+}
+
+std::string CacheKey(const std::string& text, int size, int style, Color c, float alpha) {
+  char head[64];
+  std::snprintf(head, sizeof head, "%d/%d|%02x%02x%02x%02x|", size, style, Byte(c.r), Byte(c.g), Byte(c.b),
                 Byte(c.a * alpha));
   return head + text;
 }
@@ -29,12 +36,13 @@ SdlTextPainter::SdlTextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlTextPainter::~SdlTextPainter() {
   for (auto& [key, texture] : words_) SDL_DestroyTexture(texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* SdlTextPainter::Font(int pixelSize) {
+TTF_Font* SdlTextPainter::Font(int pixelSize, int style) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+  const int key = pixelSize * kStyles + style;
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(kFontPath, pixelSize) : nullptr;
   if (font == nullptr) {
     if (!fontMissingLogged_)
@@ -42,24 +50,32 @@ TTF_Font* SdlTextPainter::Font(int pixelSize) {
     fontMissingLogged_ = true;
     return nullptr;
   }
-  fonts_[pixelSize] = font;
+  TTF_SetFontStyle(font, style);
+  fonts_[key] = font;
   return font;
 }
 
-int SdlTextPainter::Measure(const std::string& text, int pixelSize) {
-  TTF_Font* font = Font(pixelSize);
+int SdlTextPainter::Measure(const std::string& text, int pixelSize) { return Measure(text, pixelSize, 0); }
+
+int SdlTextPainter::Measure(const std::string& text, int pixelSize, int style) {
+  TTF_Font* font = Font(pixelSize, style);
   int w = 0;
   if (font != nullptr && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, nullptr);
   return w;
 }
 
-std::vector<SdlTextPainter::Word> SdlTextPainter::Split(const std::vector<TextRun>& runs, int pixelSize) {
+std::vector<SdlTextPainter::Word> SdlTextPainter::Split(const std::vector<TextRun>& runs, int pixelSize,
+                                                        float runSizeScale) {
   std::vector<Word> words;
   for (const auto& run : runs) {
+    const int size =
+        run.size > 0 ? static_cast<int>(std::lround(static_cast<float>(run.size) * runSizeScale)) : pixelSize;
+    const int style = StyleOf(run);
     std::string current;
     auto flush = [&](bool breakAfter) {
-      if (!current.empty() || breakAfter)
-        words.push_back({current, run.color, breakAfter, Measure(current, pixelSize)});
+      if (!current.empty() || breakAfter) {
+        words.push_back({current, run.color, size, style, breakAfter, Measure(current, size, style)});
+      }
       current.clear();
     };
     for (char ch : run.text) {
@@ -75,24 +91,30 @@ std::vector<SdlTextPainter::Word> SdlTextPainter::Split(const std::vector<TextRu
   return words;
 }
 
-std::vector<SdlTextPainter::Line> SdlTextPainter::Wrap(const std::vector<Word>& words, int maxWidth) const {
+std::vector<SdlTextPainter::Line> SdlTextPainter::Wrap(const std::vector<Word>& words, int maxWidth) {
   std::vector<Line> lines(1);
-  for (const auto& word : words) {
+  auto place = [&](const Word& word) {
     Line& line = lines.back();
+    line.words.push_back(word);
+    line.width += word.width;
+    if (TTF_Font* f = Font(word.pixelSize, word.style))
+      line.height = std::max(line.height, TTF_FontLineSkip(f));
+  };
+  for (const auto& word : words) {
+    const Line& line = lines.back();
     // A word glued to the previous run (no space between) stays on its line.
     const bool glued = !line.words.empty() && !line.words.back().text.ends_with(' ');
     if (!line.words.empty() && !glued && line.width + word.width > maxWidth) lines.emplace_back();
-    lines.back().words.push_back(word);
-    lines.back().width += word.width;
+    place(word);
     if (word.breakAfter) lines.emplace_back();
   }
   return lines;
 }
 
-SDL_Texture* SdlTextPainter::WordTexture(const Word& word, int pixelSize, float alpha) {
-  const std::string key = CacheKey(word.text, pixelSize, word.color, alpha);
+SDL_Texture* SdlTextPainter::WordTexture(const Word& word, float alpha) {
+  const std::string key = CacheKey(word.text, word.pixelSize, word.style, word.color, alpha);
   if (auto it = words_.find(key); it != words_.end()) return it->second;
-  TTF_Font* font = Font(pixelSize);
+  TTF_Font* font = Font(word.pixelSize, word.style);
   if (font == nullptr || word.text.empty()) return nullptr;
   const SDL_Color color{Byte(word.color.r), Byte(word.color.g), Byte(word.color.b), 255};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, word.text.c_str(), color);
@@ -109,12 +131,13 @@ SDL_Texture* SdlTextPainter::WordTexture(const Word& word, int pixelSize, float 
   return texture;
 }
 
-void SdlTextPainter::DrawLine(const Line& line, int x, int y, int pixelSize, float alpha) {
+void SdlTextPainter::DrawLine(const Line& line, int x, int y, float alpha) {
   for (const auto& word : line.words) {
-    if (SDL_Texture* t = WordTexture(word, pixelSize, alpha)) {
+    if (SDL_Texture* t = WordTexture(word, alpha)) {
       int w = 0, h = 0;
       SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-      const SDL_Rect dst{x, y, w, h};
+      // Words of different sizes share the line's baseline region: bottom-aligned.
+      const SDL_Rect dst{x, y + line.height - h, w, h};
       SDL_RenderCopy(renderer_, t, nullptr, &dst);
     }
     x += word.width;
@@ -122,12 +145,11 @@ void SdlTextPainter::DrawLine(const Line& line, int x, int y, int pixelSize, flo
 }
 
 void SdlTextPainter::Draw(const std::vector<TextRun>& runs, const PixelRect& box, int pixelSize, HAlign h,
-                          VAlign v, float alpha) {
-  TTF_Font* font = Font(pixelSize);
-  if (font == nullptr || alpha <= 0) return;
-  const auto lines = Wrap(Split(runs, pixelSize), box.w);
-  const int lineHeight = TTF_FontLineSkip(font);
-  const int total = lineHeight * static_cast<int>(lines.size());
+                          VAlign v, float alpha, float runSizeScale) {
+  if (Font(pixelSize) == nullptr || !(alpha > 0)) return;
+  const auto lines = Wrap(Split(runs, pixelSize, runSizeScale), box.w);
+  int total = 0;
+  for (const auto& line : lines) total += line.height;
   int y = box.y;
   if (v == VAlign::Middle) y += (box.h - total) / 2;
   if (v == VAlign::Bottom) y += box.h - total;
@@ -135,14 +157,17 @@ void SdlTextPainter::Draw(const std::vector<TextRun>& runs, const PixelRect& box
     int x = box.x;
     if (h == HAlign::Center) x += (box.w - line.width) / 2;
     if (h == HAlign::Right) x += box.w - line.width;
-    DrawLine(line, x, y, pixelSize, alpha);
-    y += lineHeight;
+    DrawLine(line, x, y, alpha);
+    y += line.height;
   }
 }
 
 void SdlTextPainter::Draw(const std::string& text, Color color, const PixelRect& box, int pixelSize, HAlign h,
                           VAlign v) {
-  Draw(std::vector<TextRun>{{text, color}}, box, pixelSize, h, v);
+  TextRun run;
+  run.text = text;
+  run.color = color;
+  Draw(std::vector<TextRun>{run}, box, pixelSize, h, v);
 }
 
 }  // namespace engine
