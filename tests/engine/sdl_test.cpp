@@ -19,6 +19,7 @@
 #include "engine/platform/local_consent_dialog.h"
 #include "engine/platform/modal_overlay.h"
 #include "engine/platform/services.h"
+#include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -286,6 +287,25 @@ TEST_F(DemoTest, AWideWindowShowsBlackBarsThePlaceholderBoxAndTheFilledPartOfThe
   ExpectColour(image, WindowPoint({filledTo - 10, midY}), Bytes(demo::kFillColour));
   ExpectColour(image, WindowPoint({filledTo + 10, midY}), Bytes(demo::kFillBackColour));
   ExpectColour(image, WindowPoint({bar.xMax() - 10, midY}), Bytes(demo::kFillBackColour));
+}
+
+TEST_F(DemoTest, TheCameraDrawsOnlyInItsViewportAndAnIdlePostEffectChangesNothing) {
+  Open();
+  auto* camera = world.Find("Main Camera")->GetComponent<Camera>();
+  camera->rect = {0, 0, 1, 0.5f};
+  int effects = 0;
+  RenderImage seen;
+  camera->postEffect = [&](const RenderImage& source, const RenderImage& destination) {
+    ++effects;
+    seen = destination;
+    EXPECT_NE(source.native, destination.native);
+  };
+  const ScreenImage image = Shot();
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(seen.width, runner->letterbox().area().w);
+  EXPECT_EQ(seen.height, runner->letterbox().area().h / 2);
+  ExpectColour(image, WindowPoint({40, 1500}), {0, 0, 0, 255});  // above the viewport
+  ExpectColour(image, WindowPoint({40, 600}), Bytes(camera->backgroundColor));
 }
 
 TEST_F(DemoTest, AMouseClickOnTheButtonReachesItsHandler) {
