@@ -15,9 +15,11 @@ constexpr float kFadeStart = 3.0f;
 }  // namespace
 
 CameraShake* CameraShake::Instance = nullptr;
+engine::Ref<CameraShake> CameraShake::live_;
 
 void CameraShake::Awake() {
-  if (Instance == nullptr) Instance = this;
+  if (!live_) live_ = this;
+  Instance = live_.get();
   initialPosition = transform().localPosition();
 }
 
@@ -26,6 +28,7 @@ void CameraShake::Start() {
 }
 
 void CameraShake::OnDestroy() {
+  if (live_ == this) live_.Reset();
   if (Instance == this) Instance = nullptr;
 }
 

@@ -13,7 +13,8 @@
 class CameraShake : public engine::Component {
  public:
   static CameraShake* Instance;
-  static CameraShake* GetInstance() { return Instance; }
+  // Null once the instance is gone, also when its world went without unloading its scenes.
+  static CameraShake* GetInstance() { return live_.get(); }
 
   void Awake() override;
   void Start() override;
@@ -41,6 +42,7 @@ class CameraShake : public engine::Component {
  private:
   void EndShake();
 
+  static engine::Ref<CameraShake> live_;
   int runningShakes_ = 0;
   engine::Vec3 restPosition_;
 };

@@ -117,7 +117,7 @@ engine::Object* FXManager::Copy(const engine::Prefab& prefab, const engine::Ref<
 }
 
 engine::Object* FXManager::Pooled(int type) {
-  ObjectPooler* pooler = ObjectPooler::current;
+  ObjectPooler* pooler = ObjectPooler::Current();
   if (pooler == nullptr || &pooler->world() != &world()) pooler = FindObjectOfType<ObjectPooler>();
   if (pooler == nullptr) {
     engine::Log::Info("FXManager: no effect pools in the scene");
@@ -180,8 +180,8 @@ void FXManager::ClashSpark() {
 }
 
 void FXManager::FreezeFrame2() {
-  if (CameraShake::Instance != nullptr) {
-    CameraShake::Instance->Shake(kClashShakeAmplitude, kClashShakeDuration);
+  if (CameraShake* shake = CameraShake::GetInstance()) {
+    shake->Shake(kClashShakeAmplitude, kClashShakeDuration);
   } else {
     engine::Log::Info("FXManager: no camera shake in the scene");
   }

@@ -1,7 +1,6 @@
 #include "presentation/move_cam.h"
 
 #include "common/call_record.h"
-#include "common/save_keys.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/core/log.h"
@@ -28,7 +27,7 @@ void MoveCam::Start() {
   } else {
     engine::Log::Info("MoveCam: no wall boundary under the rig; zooms leave the drops' edge alone");
   }
-  scanLines = prefs().GetInt(SaveKeys::kScanLines, 0) != 0;
+  scanLines = prefs().GetInt(MoveCam::kScanLinesKey, 0) != 0;
   ApplyScanLines();
 }
 
@@ -60,7 +59,7 @@ void MoveCam::playerDash() {
 void MoveCam::moveCameraToMarker() {
   RecordCall(calls, kOwner, "moveCameraToMarker");
   playerDash();
-  if (!startMarker || !endMarker || MoveObject::use == nullptr) {
+  if (!startMarker || !endMarker || MoveObject::Use() == nullptr) {
     engine::Log::Info("MoveCam: stage markers or the tween service missing; the camera stays");
     return;
   }
@@ -68,7 +67,7 @@ void MoveCam::moveCameraToMarker() {
 }
 
 engine::Routine MoveCam::Glide(engine::Vec3 from, engine::Vec3 to) {
-  co_await MoveObject::use->Translation(transform(), from, to, speedToMoveCam, MoveType::Speed);
+  co_await MoveObject::Use()->Translation(transform(), from, to, speedToMoveCam, MoveType::Speed);
 }
 
 void MoveCam::zoomOutCamera() {

@@ -6,6 +6,7 @@
 // wall boundary stands where the zoom state puts it (one unit in while zoomed out), however far
 // the size moved.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,6 +22,8 @@ class MoveCam : public engine::Component {
   static constexpr double kZoomInBound = 8.8;
   static constexpr float kZoomStep = 0.1f;        // orthographic units per frame
   static constexpr float kZoomedOutBoundaryShift = -1.0f;
+  // The options screen's setting; moves to SaveKeys with the rest of the catalogue.
+  static constexpr std::string_view kScanLinesKey = "ScanLines";
 
   void Start() override;
   void Update() override;

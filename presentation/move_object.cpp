@@ -27,16 +27,20 @@ engine::Vec3 Blend(engine::Vec3 start, engine::Vec3 end, float s) { return start
 }  // namespace
 
 MoveObject* MoveObject::use = nullptr;
+engine::Ref<MoveObject> MoveObject::live_;
 
 void MoveObject::Awake() {
-  if (use != nullptr && use != this) {
+  // `use` may still name an instance of a world that went without unloading; the Ref knows.
+  if (live_ && live_ != this) {
     engine::Log::Warn("Only one instance of the MoveObject script in a scene is allowed");
     return;
   }
   use = this;
+  live_ = this;
 }
 
 void MoveObject::OnDestroy() {
+  if (live_ == this) live_.Reset();
   if (use == this) use = nullptr;
 }
 

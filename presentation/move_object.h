@@ -16,6 +16,8 @@ enum class MoveType { Time = 0, Speed = 1 };
 class MoveObject : public engine::Component {
  public:
   static MoveObject* use;
+  // Null once the instance is gone, also when its world went without unloading its scenes.
+  static MoveObject* Use() { return live_.get(); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -28,4 +30,7 @@ class MoveObject : public engine::Component {
   engine::Routine TranslateTo(engine::Transform& target, engine::Vec3 end, float value, MoveType moveType);
 
   std::vector<std::string> calls;
+
+ private:
+  static engine::Ref<MoveObject> live_;
 };

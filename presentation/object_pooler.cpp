@@ -15,10 +15,15 @@ constexpr int pooledHitPrefAmount = 2;
 }  // namespace
 
 ObjectPooler* ObjectPooler::current = nullptr;
+engine::Ref<ObjectPooler> ObjectPooler::live_;
 
-void ObjectPooler::Awake() { current = this; }
+void ObjectPooler::Awake() {
+  current = this;
+  live_ = this;
+}
 
 void ObjectPooler::OnDestroy() {
+  if (live_ == this) live_.Reset();
   if (current == this) current = nullptr;
 }
 

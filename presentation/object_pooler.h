@@ -22,6 +22,8 @@ class ObjectPooler : public engine::Component {
   static constexpr int kBagHitMarkers = 1;
 
   static ObjectPooler* current;
+  // Null once the instance is gone, also when its world went without unloading its scenes.
+  static ObjectPooler* Current() { return live_.get(); }
 
   void Awake() override;
   void Start() override;
@@ -53,6 +55,8 @@ class ObjectPooler : public engine::Component {
   std::vector<std::string> calls;
 
  private:
+  static engine::Ref<ObjectPooler> live_;
+
   struct Pool {
     const engine::Prefab* prefab;
     std::vector<engine::Ref<engine::Object>>* list;

@@ -1,5 +1,6 @@
 #include "presentation/scanlines_effect.h"
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "common/save_keys.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
@@ -97,10 +96,10 @@ TEST_F(CameraRigTest, OppositeZoomsEndAndTheBoundaryFollowsTheZoomState) {
 TEST_F(CameraRigTest, ScanLinesFollowTheSetting) {
   auto* effect = camera->GetComponent<ScanlinesEffect>();
   EXPECT_FALSE(effect->enabled());  // the key is absent
-  world.prefs().SetInt(SaveKeys::kScanLines, 1);
+  world.prefs().SetInt(MoveCam::kScanLinesKey, 1);
   rig->Start();
   EXPECT_TRUE(effect->enabled());
-  world.prefs().SetInt(SaveKeys::kScanLines, 0);
+  world.prefs().SetInt(MoveCam::kScanLinesKey, 0);
   rig->Start();
   EXPECT_FALSE(effect->enabled());
 }

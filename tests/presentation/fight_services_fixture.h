@@ -39,7 +39,7 @@ struct FightServicesTest : ServicesTest {
     freezer = fxObject->GetComponent<FreezeFrameManager>();
     pools = world.FindObjectOfType<ObjectPooler>();
     rig = world.FindWithTag(ObjectTag::kCameraDolly)->GetComponent<MoveCam>();
-    shaker = CameraShake::Instance;
+    shaker = CameraShake::GetInstance();
     player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
     camera = world.Find(SceneName::kMainCamera);
     run.StepFrame();

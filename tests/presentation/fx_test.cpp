@@ -68,7 +68,7 @@ TEST_F(FxTest, HitSparkCodesInEveryMode) {
       }
       EXPECT_EQ(Copies("hitSpark") - waterBefore, (shows && mode.water) ? 1 : 0);
       if (shows && mode.water) {
-        EXPECT_EQ(LastCopy("hitSpark")->transform().position(), At(anchors[code - 1]) + engine::Vec3{1, 0, 0});
+        EXPECT_EQ(LastCopy("hitSpark")->transform().position(), (At(anchors[code - 1]) + engine::Vec3{1, 0, 0}));
       }
     }
   }
@@ -130,7 +130,7 @@ TEST_F(FxTest, DelayedClashShakesThenSparksAndFreezes) {
 TEST_F(FxTest, DelayedClashWithNoFreeSparkShakesButDoesNotFreeze) {
   StopGrowth();
   for (int i = 0; i < 3; ++i) fx->ParrySpark(1);
-  run.StepSeconds(0.2);  // the three sparks are still out when the clash lands
+  run.StepSeconds(0.05);  // the three sparks are still out when the clash lands
   fx->ClashSpark();
   run.StepSeconds(0.32);
   EXPECT_EQ(shaker->runningShakes(), 1);
@@ -195,7 +195,7 @@ TEST_F(FxTest, DemonScreenDarkensAtOnceAndThrowsThunder) {
   EXPECT_FLOAT_EQ(fx->darkScreenOverlaySpr->color.a, 0.8f);
   engine::Object* thunder = LastCopy("thunderSpark");
   ASSERT_NE(thunder, nullptr);
-  EXPECT_EQ(thunder->transform().position(), At(fx->parryRPos) + engine::Vec3{-2, -2, 0});
+  EXPECT_EQ(thunder->transform().position(), (At(fx->parryRPos) + engine::Vec3{-2, -2, 0}));
   EXPECT_EQ(thunder->transform().localScale(), (engine::Vec3{2, 2, 1}));
   run.StepSeconds(0.25);
   EXPECT_LT(fx->darkScreenOverlaySpr->color.a, 0.8f);
@@ -228,7 +228,7 @@ TEST_F(FxTest, ThrownCopyCarriesItsTypeAndTheTemplateStaysUntouched) {
   fx->ThrowObj(4);
   EXPECT_EQ(TypeProbe::seen, (std::vector<int>{2, 4}));
   engine::Object* ball = LastCopy("throwableGO");
-  EXPECT_EQ(ball->transform().position(), At(fx->hitHighPos) + engine::Vec3{-5.9f + 3, -2, 0});
+  EXPECT_EQ(ball->transform().position(), (At(fx->hitHighPos) + engine::Vec3{-5.9f, 0, 0} + engine::Vec3{3, -2, 0}));
   engine::Object* plain = world.Instantiate(fx->throwableGO);
   EXPECT_EQ(plain->GetComponent<ThrownObject>()->type, 0);
 }
