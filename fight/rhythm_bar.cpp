@@ -7,6 +7,7 @@
 #include "common/codes.h"
 #include "common/tags.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "opponent/bag.h"
 
@@ -18,6 +19,7 @@ constexpr int kMaxRaisePerBreak = 10;    // each break makes the next one harder
 constexpr float kFeedPause = 2.0f;       // s: a feed while draining holds the drain
 constexpr float kBrokenPause = 3.0f;     // s: a feed on a broken meter holds it longer
 constexpr float kDrainStep = 3.0f;       // s per drained point, and before the first
+constexpr int kDeveloperFeed = 29;
 constexpr int kLastGreen = 4;
 constexpr int kLastYellow = 7;
 // The all-red sweep lights segments 2..9 after these waits (s).
@@ -32,6 +34,10 @@ void RhythmBar::Start() {
     if (!allBars[i]) engine::Log::Info("RhythmBar: segment " + std::to_string(i + 1) + " has no image");
   }
   ResetBar();
+}
+
+void RhythmBar::Update() {
+  if (world().developerBuild() && input().GetKeyUp(engine::Key::PageUp)) UpdateBar(kDeveloperFeed);
 }
 
 void RhythmBar::Show(int segment, bool on) {

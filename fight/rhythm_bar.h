@@ -20,6 +20,7 @@ class RhythmBar : public engine::Component {
   static constexpr int kSegments = 9;
 
   void Start() override;
+  void Update() override;  // developer builds: Page Up released feeds the meter
 
   void UpdateBar(int addToRhythm);
   void SetState(int status);

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/random.h"
 
 namespace {
 const std::vector<float> kTestWeights = {50, 25, 20, 5};
+}
+
+void RandomProb::Update() {
+  if (world().developerBuild() && input().GetKeyUp(engine::Key::Z)) Method();
 }
 
 float RandomProb::Choose(const std::vector<float>& probabilty) {

@@ -1,6 +1,12 @@
+#include <cmath>
+#include <vector>
+
 #include "common/scene_names.h"
+#include "engine/platform/random.h"
+#include "presentation/random_prob.h"
 #include "presentation/shadow.h"
 #include "presentation/shadow_manager.h"
+#include "presentation/test_bounce.h"
 #include "services_fixture.h"
 
 namespace {
@@ -70,6 +76,27 @@ TEST_F(ShadowTest, SingleShadowKeepsItsHeightAndDepth) {
   bag->transform().SetPosition({7, 3, 0});
   run.StepFrames(2);
   EXPECT_EQ(lone.transform().position(), (engine::Vec3{7, -4, 2}));
+}
+
+
+TEST_F(ShadowTest, WeightedPickKeepsItsShares) {
+  auto& pick = scene->CreateObject("randomProb").AddComponent<RandomProb>();
+  std::vector<int> counts(4, 0);
+  for (int i = 0; i < 10000; ++i) ++counts[static_cast<int>(pick.Choose({50, 25, 20, 5}))];
+  const std::vector<int> expected = {5000, 2500, 2000, 500};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(counts[i], expected[i], 200) << "index " << i;
+  EXPECT_EQ(pick.Choose({}), -1);
+  world.random().ScriptFloats({1.0f});  // the top of the range falls past every weight
+  EXPECT_EQ(pick.Choose({1, 1}), 1);
+}
+
+TEST_F(ShadowTest, BouncePathAfterOneSecond) {
+  auto& bounce = scene->CreateObject("bounce").AddComponent<TestBounce>();
+  run.StepSeconds(1.0);
+  const engine::Vec3 p = bounce.transform().localPosition();
+  EXPECT_NEAR(p.x, 22, 0.2);
+  EXPECT_NEAR(p.y, std::fabs(5 * std::sin(bounce.index * 5)) - 4, 1e-4);
+  EXPECT_NEAR(bounce.index, 1, 0.02);
 }
 
 }  // namespace
