@@ -13,12 +13,12 @@
 
 namespace {
 constexpr const char* kOwner = "RhythmBar";
-constexpr float kSteps = 18;             // two ladder steps per segment
-constexpr float kDangerShare = 0.75f;    // of the maximum
-constexpr int kMaxRaisePerBreak = 10;    // each break makes the next one harder
-constexpr float kFeedPause = 2.0f;       // s: a feed while draining holds the drain
-constexpr float kBrokenPause = 3.0f;     // s: a feed on a broken meter holds it longer
-constexpr float kDrainStep = 3.0f;       // s per drained point, and before the first
+constexpr float kSteps = 18;           // two ladder steps per segment
+constexpr float kDangerShare = 0.75f;  // of the maximum
+constexpr int kMaxRaisePerBreak = 10;  // each break makes the next one harder
+constexpr float kFeedPause = 2.0f;     // s: a feed while draining holds the drain
+constexpr float kBrokenPause = 3.0f;   // s: a feed on a broken meter holds it longer
+constexpr float kDrainStep = 3.0f;     // s per drained point, and before the first
 constexpr int kDeveloperFeed = 29;
 constexpr int kLastGreen = 4;
 constexpr int kLastYellow = 7;
@@ -30,7 +30,8 @@ void RhythmBar::Start() {
   if (engine::Object* found = FindWithTag(ObjectTag::kBag)) bag = found->GetComponent<Bag>();
   if (!bag) engine::Log::Info("RhythmBar: no bag tagged \"Bag\"; statuses go nowhere");
   for (int i = 0; i < kSegments; ++i) {
-    if (i < transform().childCount()) allBars[i] = transform().GetChild(i)->gameObject().GetComponent<engine::Image>();
+    if (i < transform().childCount())
+      allBars[i] = transform().GetChild(i)->gameObject().GetComponent<engine::Image>();
     if (!allBars[i]) engine::Log::Info("RhythmBar: segment " + std::to_string(i + 1) + " has no image");
   }
   ResetBar();
@@ -68,7 +69,8 @@ void RhythmBar::SetNumberBarToBool(int barAmount) {
     return;
   }
   if (maxRhythmMeter <= 0) {
-    engine::Log::Info("RhythmBar: maximum " + std::to_string(maxRhythmMeter) + " is not positive; meter not drawn");
+    engine::Log::Info("RhythmBar: maximum " + std::to_string(maxRhythmMeter) +
+                      " is not positive; meter not drawn");
     return;
   }
   const float v = static_cast<float>(barAmount) / static_cast<float>(maxRhythmMeter) * kSteps;
@@ -95,7 +97,7 @@ void RhythmBar::SetNumberBarToBool(int barAmount) {
 void RhythmBar::SetBarColors() {
   const int m = rhythmMeter;
   const int M = maxRhythmMeter;
-  if (m < M && static_cast<float>(m) > kDangerShare * static_cast<float>(M)) {
+  if (m<M&& static_cast<float>(m)> kDangerShare * static_cast<float>(M)) {
     ReportToBag(BagRhythmStatus::kDanger);
     broken = false;
   } else if (m < M) {

@@ -15,8 +15,22 @@ class AudioManager : public engine::Component {
  public:
   // The sources, in the order the scene adds them.
   enum Sound {
-    kHit1, kHit2, kHit3, kStun, kStoneHurt, kStoneBroken, kBlock, kParry, kFireball, kEat,
-    kItemClick, kSwingNunchaku, kCompletedExam, kSwingArm, kClash, kSoundCount
+    kHit1,
+    kHit2,
+    kHit3,
+    kStun,
+    kStoneHurt,
+    kStoneBroken,
+    kBlock,
+    kParry,
+    kFireball,
+    kEat,
+    kItemClick,
+    kSwingNunchaku,
+    kCompletedExam,
+    kSwingArm,
+    kClash,
+    kSoundCount
   };
   static constexpr float kSwingArmDelay = 0.1f;  // s: lands the whoosh with the swing itself
 

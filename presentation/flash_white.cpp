@@ -44,7 +44,8 @@ void FlashWhite::Flash() {
   RecordCall(calls, kOwner, "Flash");
   if (!sprRnd) return;
   sprRnd->material().SetFloat(kFlashAmount, kFlashStrength);
-  Invoke("ReturnFlash", [this] { ReturnFlash(); }, kFlashTime);
+  Invoke(
+      "ReturnFlash", [this] { ReturnFlash(); }, kFlashTime);
 }
 
 void FlashWhite::ReturnFlash() {
@@ -53,7 +54,8 @@ void FlashWhite::ReturnFlash() {
 
 void FlashWhite::Red() {
   SetTint(colorVal);
-  Invoke("ReturnRed", [this] { ReturnRed(); }, kFlashTime);
+  Invoke(
+      "ReturnRed", [this] { ReturnRed(); }, kFlashTime);
 }
 
 void FlashWhite::StayRed() {

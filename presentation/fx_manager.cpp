@@ -20,11 +20,11 @@ constexpr const char* kOwner = "FXManager";
 // The anchors' child indexes under "FXManager"; child 6 is not used.
 enum AnchorChild { kParryL = 0, kParryR, kParryLow, kHitHigh, kHitLow, kHitMid, kDarkOverlay = 7, kHeal = 8 };
 
-constexpr float kClashDelay = 0.3f;        // s of game time before the delayed clash lands
+constexpr float kClashDelay = 0.3f;  // s of game time before the delayed clash lands
 constexpr float kClashShakeAmplitude = 0.1f;
 constexpr float kClashShakeDuration = 0.3f;
-constexpr float kClashFreeze = 0.2f;       // s of real time
-constexpr float kStoneBreakGap = 0.2f;     // s between the low and the high stone burst
+constexpr float kClashFreeze = 0.2f;    // s of real time
+constexpr float kStoneBreakGap = 0.2f;  // s between the low and the high stone burst
 constexpr engine::Vec3 kThrowFromHigh{-5.9f, 0, 0};
 constexpr engine::Vec3 kBallExtra{3, -2, 0};  // the ball (type 4) leaves lower and nearer
 constexpr int kBallType = 4;
@@ -68,7 +68,8 @@ void FXManager::Start() {
   hitHighPos = child(kHitHigh);
   hitLowPos = child(kHitLow);
   hitMidPos = child(kHitMid);
-  if (engine::Object* overlay = child(kDarkOverlay)) darkScreenOverlaySpr = overlay->GetComponent<engine::SpriteRenderer>();
+  if (engine::Object* overlay = child(kDarkOverlay))
+    darkScreenOverlaySpr = overlay->GetComponent<engine::SpriteRenderer>();
   healParticles = child(kHeal);
 }
 
@@ -81,26 +82,41 @@ void FXManager::Update() {
 engine::Object* FXManager::Anchor(int position) const {
   engine::Object* anchor = nullptr;
   switch (position) {
-    case HitPoint::kHigh: anchor = hitHighPos.get(); break;
-    case HitPoint::kLow: anchor = hitLowPos.get(); break;
-    case HitPoint::kMid: anchor = hitMidPos.get(); break;
-    case HitPoint::kLeftParry: anchor = parryLPos.get(); break;
-    default: return nullptr;  // codes outside 1..4 show nothing, as the callers expect
+    case HitPoint::kHigh:
+      anchor = hitHighPos.get();
+      break;
+    case HitPoint::kLow:
+      anchor = hitLowPos.get();
+      break;
+    case HitPoint::kMid:
+      anchor = hitMidPos.get();
+      break;
+    case HitPoint::kLeftParry:
+      anchor = parryLPos.get();
+      break;
+    default:
+      return nullptr;  // codes outside 1..4 show nothing, as the callers expect
   }
-  if (anchor == nullptr) engine::Log::Info("FXManager: anchor " + std::to_string(position) + " missing; nothing shown");
+  if (anchor == nullptr)
+    engine::Log::Info("FXManager: anchor " + std::to_string(position) + " missing; nothing shown");
   return anchor;
 }
 
 engine::Object* FXManager::ParryAnchor(int side) const {
   switch (side) {
-    case 0: return parryRPos.get();
-    case 1: return parryLPos.get();
-    case 2: return parryLowPos.get();
-    default: return hitLowPos.get();
+    case 0:
+      return parryRPos.get();
+    case 1:
+      return parryLPos.get();
+    case 2:
+      return parryLowPos.get();
+    default:
+      return hitLowPos.get();
   }
 }
 
-bool FXManager::Place(engine::Object* effect, const engine::Ref<engine::Object>& anchor, engine::Vec3 offset) {
+bool FXManager::Place(engine::Object* effect, const engine::Ref<engine::Object>& anchor,
+                      engine::Vec3 offset) {
   if (effect == nullptr || !anchor) return false;
   effect->transform().SetPosition(anchor->transform().position() + offset);
   effect->SetActive(true);
@@ -176,7 +192,8 @@ void FXManager::ClashSpark(int position) {
 void FXManager::ClashSpark() {
   RecordCall(calls, kOwner, "ClashSpark");
   engine::Log::Info("CLASH");
-  Invoke("FreezeFrame2", [this] { FreezeFrame2(); }, kClashDelay);
+  Invoke(
+      "FreezeFrame2", [this] { FreezeFrame2(); }, kClashDelay);
 }
 
 void FXManager::FreezeFrame2() {
@@ -304,9 +321,12 @@ void FXManager::HealParticles() {
   healParticles->SetActive(true);
   // A new heal re-arms the turn-off, so the particles always run their full time from the last call.
   CancelInvoke("TurnOffHealParticlesGO");
-  Invoke("TurnOffHealParticlesGO", [this] {
-    if (healParticles) healParticles->SetActive(false);
-  }, kHealParticlesTime);
+  Invoke(
+      "TurnOffHealParticlesGO",
+      [this] {
+        if (healParticles) healParticles->SetActive(false);
+      },
+      kHealParticlesTime);
 }
 
 // --- thrown objects and stage transitions ------------------------------------------------------
@@ -328,7 +348,8 @@ void FXManager::ThrowObj(int i) {
 void FXManager::SpawnPlanksStageTransition() {
   RecordCall(calls, kOwner, "SpawnPlanksStageTransition");
   StartRoutine(PlanksAfterDelay());
-  Invoke("UpdatePlanksSpawnPosition", [this] { planksSpawnPosition += kStageSlot; }, kPlanksMoveDelay);
+  Invoke(
+      "UpdatePlanksSpawnPosition", [this] { planksSpawnPosition += kStageSlot; }, kPlanksMoveDelay);
 }
 
 engine::Routine FXManager::PlanksAfterDelay() {

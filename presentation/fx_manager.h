@@ -56,7 +56,7 @@ class FXManager : public engine::Component {
   engine::Ref<engine::Object> hitLowPos;
   engine::Ref<engine::Object> hitMidPos;
   engine::Ref<engine::SpriteRenderer> darkScreenOverlaySpr;  // child 7
-  engine::Ref<engine::Object> healParticles;                  // child 8
+  engine::Ref<engine::Object> healParticles;                 // child 8
 
   engine::Prefab planksForWallBreak;
   engine::Prefab parrySpark;
@@ -81,7 +81,8 @@ class FXManager : public engine::Component {
   engine::Object* Anchor(int position) const;
   engine::Object* ParryAnchor(int side) const;
   bool Place(engine::Object* effect, const engine::Ref<engine::Object>& anchor, engine::Vec3 offset = {});
-  engine::Object* Copy(const engine::Prefab& prefab, const engine::Ref<engine::Object>& anchor, engine::Vec3 offset = {});
+  engine::Object* Copy(const engine::Prefab& prefab, const engine::Ref<engine::Object>& anchor,
+                       engine::Vec3 offset = {});
   engine::Object* Pooled(int type);
   void FreezeFrame2();
   engine::Routine Freeze(float length);

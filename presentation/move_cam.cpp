@@ -21,7 +21,8 @@ constexpr int kIn = -1;
 
 void MoveCam::Start() {
   if (!player) player = FindWithTag(ObjectTag::kPlayer);
-  wallBoundaryDrops = Helper::FindComponentInChildWithTag<engine::BoxCollider2D>(gameObject(), ServiceTag::kWallBoundary);
+  wallBoundaryDrops =
+      Helper::FindComponentInChildWithTag<engine::BoxCollider2D>(gameObject(), ServiceTag::kWallBoundary);
   if (wallBoundaryDrops) {
     boundaryBaseX_ = wallBoundaryDrops->offset.x;
   } else {

@@ -20,7 +20,7 @@ class MoveCam : public engine::Component {
   static constexpr float kBaseZoomSize = 8.8f;
   static constexpr double kZoomOutBound = 10.8;  // compared in double precision
   static constexpr double kZoomInBound = 8.8;
-  static constexpr float kZoomStep = 0.1f;        // orthographic units per frame
+  static constexpr float kZoomStep = 0.1f;  // orthographic units per frame
   static constexpr float kZoomedOutBoundaryShift = -1.0f;
   // The options screen's setting; moves to SaveKeys with the rest of the catalogue.
   static constexpr std::string_view kScanLinesKey = "ScanLines";

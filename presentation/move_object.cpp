@@ -64,6 +64,7 @@ engine::Routine MoveObject::Translation(engine::Transform& target, engine::Vec3 
   co_await Translation(target, from, from + offset, value, moveType);
 }
 
-engine::Routine MoveObject::TranslateTo(engine::Transform& target, engine::Vec3 end, float value, MoveType moveType) {
+engine::Routine MoveObject::TranslateTo(engine::Transform& target, engine::Vec3 end, float value,
+                                        MoveType moveType) {
   co_await Translation(target, target.position(), end, value, moveType);
 }

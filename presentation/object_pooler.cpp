@@ -40,7 +40,8 @@ engine::Object* ObjectPooler::MakeInactiveCopy(const engine::Prefab& prefab) {
   return Instantiate(prefab, {}, {}, nullptr, [](engine::Object& copy) { copy.SetActive(false); });
 }
 
-void ObjectPooler::Fill(const engine::Prefab& prefab, std::vector<engine::Ref<engine::Object>>& list, int amount) {
+void ObjectPooler::Fill(const engine::Prefab& prefab, std::vector<engine::Ref<engine::Object>>& list,
+                        int amount) {
   if (!prefab.valid()) return;
   for (int i = 0; i < amount; ++i) {
     if (engine::Object* copy = MakeInactiveCopy(prefab)) list.emplace_back(copy);
@@ -49,11 +50,20 @@ void ObjectPooler::Fill(const engine::Prefab& prefab, std::vector<engine::Ref<en
 
 bool ObjectPooler::PoolFor(int type, Pool& out) {
   switch (type) {
-    case kParrySparks: out = {&pooledObject, &pooledObjects, willGrow}; return true;
-    case kSmokePuffs: out = {&pooledSmokePuff, &pooledSmokePuffs, willGrow2}; return true;
-    case kBlockFxs: out = {&pooledBlockFx, &pooledBlockFxs, willGrow3}; return true;
-    case kStoneFxs: out = {&pooledStoneHurtsFx, &pooledStoneFxs, willGrowStones}; return true;
-    default: return false;
+    case kParrySparks:
+      out = {&pooledObject, &pooledObjects, willGrow};
+      return true;
+    case kSmokePuffs:
+      out = {&pooledSmokePuff, &pooledSmokePuffs, willGrow2};
+      return true;
+    case kBlockFxs:
+      out = {&pooledBlockFx, &pooledBlockFxs, willGrow3};
+      return true;
+    case kStoneFxs:
+      out = {&pooledStoneHurtsFx, &pooledStoneFxs, willGrowStones};
+      return true;
+    default:
+      return false;
   }
 }
 

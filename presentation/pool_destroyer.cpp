@@ -7,7 +7,8 @@ constexpr const char* kReturn = "Destroy";
 void PoolDestroyer::OnEnable() {
   // A copy switched on again before its timer ran must live its full stretch from now.
   CancelInvoke(kReturn);
-  Invoke(kReturn, [this] { Destroy(); }, kLifetime);
+  Invoke(
+      kReturn, [this] { Destroy(); }, kLifetime);
 }
 
 void PoolDestroyer::OnDisable() { CancelInvoke(kReturn); }

@@ -32,7 +32,8 @@ engine::MaterialProperties* ScanlinesEffect::material() {
   return material_.get();
 }
 
-void ScanlinesEffect::OnRenderImage(const engine::RenderImage& source, const engine::RenderImage& destination) {
+void ScanlinesEffect::OnRenderImage(const engine::RenderImage& source,
+                                    const engine::RenderImage& destination) {
   engine::MaterialProperties* lines = material();
   if (lines != nullptr) {
     lines->SetFloat(kLineWidth, lineWidth);

@@ -24,7 +24,8 @@ void ShadowManager::Update() {
   Follow(playerShadow, player);
 }
 
-void ShadowManager::Follow(const engine::Ref<engine::Object>& shadow, const engine::Ref<engine::Object>& owner) {
+void ShadowManager::Follow(const engine::Ref<engine::Object>& shadow,
+                           const engine::Ref<engine::Object>& owner) {
   if (!shadow || !owner || owner->destroyPending()) return;
   shadow->transform().SetPosition({owner->transform().position().x, kFloorY, kShadowZ});
 }

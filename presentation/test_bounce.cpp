@@ -11,6 +11,6 @@ constexpr float kGroundY = -4;
 
 void TestBounce::Update() {
   index += time().deltaTime * speed;
-  transform().SetLocalPosition(
-      {kStartX + amplitudeX * index * omegaX, std::fabs(amplitudeY * std::sin(index * omegaY)) + kGroundY, 0});
+  transform().SetLocalPosition({kStartX + amplitudeX * index * omegaX,
+                                std::fabs(amplitudeY * std::sin(index * omegaY)) + kGroundY, 0});
 }

@@ -44,7 +44,8 @@ constexpr Anchor kAnchors[] = {
     {"hitHighPos", {1.4f, -0.6f, 0}}, {"hitLowPos", {1.4f, -3.2f, 0}},  {"hitMidPos", {1.4f, -1.9f, 0}},
 };
 
-engine::Object& Child(engine::Scene& scene, const std::string& name, engine::Object& parent, engine::Vec3 local = {}) {
+engine::Object& Child(engine::Scene& scene, const std::string& name, engine::Object& parent,
+                      engine::Vec3 local = {}) {
   engine::Object& child = scene.CreateObject(name, &parent.transform());
   child.transform().SetLocalPosition(local);
   return child;
@@ -116,7 +117,8 @@ void BuildPools(engine::Scene& scene) {
 void BuildShadows(engine::Scene& scene) {
   engine::Object& manager = scene.CreateObject(std::string(SceneName::kShadowManager));
   for (const char* name : {"playerShadow", "bagShadow"}) {
-    engine::Object& shadow = Child(scene, name, manager, {0, ShadowManager::kFloorY, ShadowManager::kShadowZ});
+    engine::Object& shadow =
+        Child(scene, name, manager, {0, ShadowManager::kFloorY, ShadowManager::kShadowZ});
     shadow.AddComponent<engine::SpriteRenderer>().spriteFolder = "fx";
   }
   manager.AddComponent<ShadowManager>();

@@ -24,7 +24,8 @@ void BuildRhythmMeter(engine::Scene& scene) {
     auto& image = segment.AddComponent<engine::Image>();
     auto& rect = image.rectTransform();
     rect.sizeDelta = kSegmentSize;
-    rect.anchoredPosition = {kMeterPosition.x + static_cast<float>(i) * (kSegmentSize.x + kSegmentGap), kMeterPosition.y};
+    rect.anchoredPosition = {kMeterPosition.x + static_cast<float>(i) * (kSegmentSize.x + kSegmentGap),
+                             kMeterPosition.y};
   }
   prime.AddComponent<RhythmBar>();
 }

@@ -11,8 +11,8 @@
 namespace {
 // Clip names in the catalogue (assets/audio/clips.json), in AudioManager::Sound order.
 constexpr std::array<const char*, AudioManager::kSoundCount> kClips = {
-    "hit1", "hit2", "hit3", "stun", "stoneHurt", "stoneBroken", "block", "parry",
-    "fireball", "eat", "itemClick", "swingNunchaku", "completedExam", "swingArm", "clash",
+    "hit1",     "hit2", "hit3",      "stun",          "stoneHurt",     "stoneBroken", "block", "parry",
+    "fireball", "eat",  "itemClick", "swingNunchaku", "completedExam", "swingArm",    "clash",
 };
 }  // namespace
 

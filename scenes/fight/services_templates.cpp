@@ -34,10 +34,15 @@ engine::Prefab Effect(const std::string& name, const std::string& asset, Lifetim
             auto controller = Clip(asset);
             root.AddComponent<engine::Animator>().SetController(controller);
             switch (lifetime) {
-              case Lifetime::Pooled: root.AddComponent<PoolDestroyer>(); break;
-              case Lifetime::PooledHit: root.AddComponent<PoolDestroyerHits>(); break;
+              case Lifetime::Pooled:
+                root.AddComponent<PoolDestroyer>();
+                break;
+              case Lifetime::PooledHit:
+                root.AddComponent<PoolDestroyerHits>();
+                break;
               case Lifetime::OneOff:
-                root.AddComponent<Destroyer>().timeToDestroy = static_cast<float>(ClipLength(controller.get()));
+                root.AddComponent<Destroyer>().timeToDestroy =
+                    static_cast<float>(ClipLength(controller.get()));
                 break;
             }
           }};

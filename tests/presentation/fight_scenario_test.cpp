@@ -27,9 +27,15 @@ struct FightScenarioTest : FightServicesTest {
   void Strike() {
     const int code = world.random().Range(1, 5);
     switch (world.random().Range(0, 4)) {
-      case 0: fx->HitSpark(code); break;
-      case 1: fx->BlockSpark(code); break;
-      case 2: fx->ParrySpark(code - 1); break;
+      case 0:
+        fx->HitSpark(code);
+        break;
+      case 1:
+        fx->BlockSpark(code);
+        break;
+      case 2:
+        fx->ParrySpark(code - 1);
+        break;
       default:
         fx->stoned = !fx->stoned;
         fx->HitSpark(code);
@@ -45,7 +51,8 @@ struct FightScenarioTest : FightServicesTest {
 
   void CheckStageLanding() {
     ++stageMoves;
-    EXPECT_EQ(rig->transform().position().x, 13.3f * static_cast<float>(stageMoves)) << "stage move " << stageMoves;
+    EXPECT_EQ(rig->transform().position().x, 13.3f * static_cast<float>(stageMoves))
+        << "stage move " << stageMoves;
     // The fighter's dash then moves both markers one stage on.
     for (auto name : {SceneName::kStartMarker, SceneName::kEndMarker}) {
       world.Find(name)->transform().Translate({13.3f, 0, 0});
@@ -88,7 +95,8 @@ TEST_F(FightScenarioTest, MinuteOfStrikesKeepsTheViewExactAndThePoolsBounded) {
       rig->zoomInCamera();
       quickPair = true;
     }
-    if ((stageMoves == 0 && glideEndsAt < 0 && now >= 15) || (stageMoves == 1 && glideEndsAt < 0 && now >= 35)) {
+    if ((stageMoves == 0 && glideEndsAt < 0 && now >= 15) ||
+        (stageMoves == 1 && glideEndsAt < 0 && now >= 35)) {
       StageMove(now);
     }
     if (glideEndsAt >= 0 && now >= glideEndsAt) CheckStageLanding();

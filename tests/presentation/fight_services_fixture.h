@@ -45,12 +45,15 @@ struct FightServicesTest : ServicesTest {
     run.StepFrame();
   }
 
-  void StopGrowth() { pools->willGrow = pools->willGrow2 = pools->willGrow3 = pools->willGrowStones = pools->willGrow4 = false; }
+  void StopGrowth() {
+    pools->willGrow = pools->willGrow2 = pools->willGrow3 = pools->willGrowStones = pools->willGrow4 = false;
+  }
 
   // Live copies of a template (named "<template>(Clone)").
   int Copies(const std::string& templateName) const {
     int n = 0;
-    for (const auto& o : scene->objects()) n += (o->name == templateName + "(Clone)" && !o->destroyPending()) ? 1 : 0;
+    for (const auto& o : scene->objects())
+      n += (o->name == templateName + "(Clone)" && !o->destroyPending()) ? 1 : 0;
     return n;
   }
   engine::Object* LastCopy(const std::string& templateName) const {

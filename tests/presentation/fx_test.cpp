@@ -17,7 +17,7 @@ TEST_F(FxTest, FreezeFrameDropsCallsWhileBusyAndEndsInTheCallAtZero) {
   EXPECT_FALSE(fx->duringFreeze);
 
   fx->FreezeFrame(0.1f);
-  fx->FreezeFrame(2.0f);  // dropped: the running freeze keeps its own length
+  fx->FreezeFrame(2.0f);        // dropped: the running freeze keeps its own length
   freezer->FreezeFrame(0.05f);  // the second service has its own mark and still starts
   EXPECT_TRUE(freezer->duringFreeze);
   run.StepSeconds(0.15);
@@ -48,8 +48,10 @@ struct SparkMode {
 };
 
 TEST_F(FxTest, HitSparkCodesInEveryMode) {
-  const std::vector<SparkMode> modes = {{"normal", false, false}, {"stone", true, false}, {"be-water", false, true}};
-  const std::vector<engine::Ref<engine::Object>> anchors = {fx->hitHighPos, fx->hitLowPos, fx->hitMidPos, fx->parryLPos};
+  const std::vector<SparkMode> modes = {
+      {"normal", false, false}, {"stone", true, false}, {"be-water", false, true}};
+  const std::vector<engine::Ref<engine::Object>> anchors = {fx->hitHighPos, fx->hitLowPos, fx->hitMidPos,
+                                                            fx->parryLPos};
   for (const SparkMode& mode : modes) {
     for (int code = 0; code <= 5; ++code) {
       SCOPED_TRACE(mode.name + " code " + std::to_string(code));
@@ -68,7 +70,8 @@ TEST_F(FxTest, HitSparkCodesInEveryMode) {
       }
       EXPECT_EQ(Copies("hitSpark") - waterBefore, (shows && mode.water) ? 1 : 0);
       if (shows && mode.water) {
-        EXPECT_EQ(LastCopy("hitSpark")->transform().position(), (At(anchors[code - 1]) + engine::Vec3{1, 0, 0}));
+        EXPECT_EQ(LastCopy("hitSpark")->transform().position(),
+                  (At(anchors[code - 1]) + engine::Vec3{1, 0, 0}));
       }
     }
   }
@@ -228,7 +231,8 @@ TEST_F(FxTest, ThrownCopyCarriesItsTypeAndTheTemplateStaysUntouched) {
   fx->ThrowObj(4);
   EXPECT_EQ(TypeProbe::seen, (std::vector<int>{2, 4}));
   engine::Object* ball = LastCopy("throwableGO");
-  EXPECT_EQ(ball->transform().position(), (At(fx->hitHighPos) + engine::Vec3{-5.9f, 0, 0} + engine::Vec3{3, -2, 0}));
+  EXPECT_EQ(ball->transform().position(),
+            (At(fx->hitHighPos) + engine::Vec3{-5.9f, 0, 0} + engine::Vec3{3, -2, 0}));
   engine::Object* plain = world.Instantiate(fx->throwableGO);
   EXPECT_EQ(plain->GetComponent<ThrownObject>()->type, 0);
 }

@@ -7,7 +7,8 @@ struct HitStopTest : ServicesTest {
   FreezeFrameManager* freezer = nullptr;
   void SetUp() override {
     ServicesTest::SetUp();
-    Load([&](engine::Scene& s) { freezer = &s.CreateObject("FXManager").AddComponent<FreezeFrameManager>(); });
+    Load(
+        [&](engine::Scene& s) { freezer = &s.CreateObject("FXManager").AddComponent<FreezeFrameManager>(); });
   }
 };
 

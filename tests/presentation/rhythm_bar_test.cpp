@@ -1,10 +1,11 @@
+#include "fight/rhythm_bar.h"
+
 #include <string>
 #include <vector>
 
 #include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/ui/image.h"
-#include "fight/rhythm_bar.h"
 #include "opponent/bag.h"
 #include "services_fixture.h"
 
@@ -23,7 +24,8 @@ struct RhythmBarTest : ServicesTest {
       bag = &bagObject.AddComponent<Bag>();
       auto& prime = s.CreateObject(std::string(SceneName::kRhythmBarPrime));
       for (int i = 0; i < RhythmBar::kSegments; ++i) {
-        segments.push_back(&s.CreateObject("bar" + std::to_string(i + 1), &prime.transform()).AddComponent<engine::Image>());
+        segments.push_back(
+            &s.CreateObject("bar" + std::to_string(i + 1), &prime.transform()).AddComponent<engine::Image>());
       }
       meter = &prime.AddComponent<RhythmBar>();
     });
@@ -50,9 +52,10 @@ struct LadderRow {
 
 TEST_F(RhythmBarTest, LadderShowsTwoStepsPerSegment) {
   const std::vector<LadderRow> rows = {
-      {1, 1, 1, true},  {2, 1, 1, false}, {3, 2, 2, true},   {4, 2, 2, false},  {5, 3, 3, true},   {6, 3, 3, false},
-      {7, 4, 4, true},  {8, 4, 4, false}, {9, 5, 5, true},   {10, 5, 5, false}, {11, 6, 6, true},  {12, 6, 6, false},
-      {13, 7, 7, true}, {14, 7, 7, false}, {15, 8, 8, true}, {16, 8, 8, false}, {17, 9, 9, true},
+      {1, 1, 1, true},   {2, 1, 1, false},  {3, 2, 2, true},  {4, 2, 2, false},  {5, 3, 3, true},
+      {6, 3, 3, false},  {7, 4, 4, true},   {8, 4, 4, false}, {9, 5, 5, true},   {10, 5, 5, false},
+      {11, 6, 6, true},  {12, 6, 6, false}, {13, 7, 7, true}, {14, 7, 7, false}, {15, 8, 8, true},
+      {16, 8, 8, false}, {17, 9, 9, true},
   };
   meter->invulOnGainBar = true;  // gains shielded: the ladder alone draws
   for (const LadderRow& r : rows) {
@@ -62,7 +65,9 @@ TEST_F(RhythmBarTest, LadderShowsTwoStepsPerSegment) {
     EXPECT_EQ(Shown(), r.shown);
     const bool green = r.painted <= 4, yellow = !green && r.painted <= 7;
     const engine::Color full = green ? meter->greenColor : yellow ? meter->yellowColor : meter->redColor;
-    const engine::Color fade = green ? meter->greenFadeColor : yellow ? meter->yellowFadeColor : meter->redFadeColor;
+    const engine::Color fade = green    ? meter->greenFadeColor
+                               : yellow ? meter->yellowFadeColor
+                                        : meter->redFadeColor;
     EXPECT_EQ(segments[r.painted - 1]->color, r.fade ? fade : full);
     if (r.fade && r.painted >= 2 && r.painted <= 4) {
       EXPECT_EQ(segments[r.painted - 2]->color, meter->greenColor);
@@ -100,8 +105,9 @@ struct ZoneCase {
 };
 
 TEST_F(RhythmBarTest, ZonesReportToTheBag) {
-  const std::vector<ZoneCase> cases = {
-      {75, "SetBagRhythmStatus(0)", 100}, {76, "SetBagRhythmStatus(1)", 100}, {100, "SetBagRhythmStatus(2)", 110}};
+  const std::vector<ZoneCase> cases = {{75, "SetBagRhythmStatus(0)", 100},
+                                       {76, "SetBagRhythmStatus(1)", 100},
+                                       {100, "SetBagRhythmStatus(2)", 110}};
   for (const ZoneCase& c : cases) {
     SCOPED_TRACE("fill " + std::to_string(c.fill));
     Restart(100);

@@ -80,9 +80,8 @@ TEST_F(ScreenTest, ScanLinesOnOffAndWithoutShader) {
   LoadCamera(1080, 1920);
   auto& lines = camera->gameObject().AddComponent<ScanlinesEffect>();
   std::vector<bool> drewThroughMaterial;
-  lines.draw = [&](const engine::RenderImage&, const engine::RenderImage&, const engine::MaterialProperties* m) {
-    drewThroughMaterial.push_back(m != nullptr);
-  };
+  lines.draw = [&](const engine::RenderImage&, const engine::RenderImage&,
+                   const engine::MaterialProperties* m) { drewThroughMaterial.push_back(m != nullptr); };
   ASSERT_TRUE(camera->postEffect);
   camera->postEffect({}, {});  // no shader: the image passes through unchanged
   EXPECT_EQ(lines.lastPass(), ScanlinesEffect::Pass::PassThrough);

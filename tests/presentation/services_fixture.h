@@ -1,9 +1,9 @@
 #pragma once
 // A headless world with one small scene built by the test, stepped at 1/60 s.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/scene_index.h"
 #include "engine/backend/headless/headless_runner.h"

@@ -1,10 +1,11 @@
+#include "presentation/shadow.h"
+
 #include <cmath>
 #include <vector>
 
 #include "common/scene_names.h"
 #include "engine/platform/random.h"
 #include "presentation/random_prob.h"
-#include "presentation/shadow.h"
 #include "presentation/shadow_manager.h"
 #include "presentation/test_bounce.h"
 #include "services_fixture.h"
@@ -77,7 +78,6 @@ TEST_F(ShadowTest, SingleShadowKeepsItsHeightAndDepth) {
   run.StepFrames(2);
   EXPECT_EQ(lone.transform().position(), (engine::Vec3{7, -4, 2}));
 }
-
 
 TEST_F(ShadowTest, WeightedPickKeepsItsShares) {
   auto& pick = scene->CreateObject("randomProb").AddComponent<RandomProb>();

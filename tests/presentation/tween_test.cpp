@@ -19,7 +19,8 @@ struct TweenTest : ServicesTest {
   }
   // Runs the move on the service and returns the frames until it has ended (-1 past `limit`).
   int FramesToEnd(engine::Vec3 from, engine::Vec3 to, float value, MoveType type, int limit = 600) {
-    engine::RoutineHandle h = mover->StartRoutine(mover->Translation(box->transform(), from, to, value, type));
+    engine::RoutineHandle h =
+        mover->StartRoutine(mover->Translation(box->transform(), from, to, value, type));
     for (int frames = 0; frames <= limit; ++frames) {
       if (!h.running()) return frames;
       EXPECT_TRUE(box->transform().position().isFinite());
@@ -59,7 +60,8 @@ TEST_F(TweenTest, UntimedMovesLandInTheirFirstStepAndEndNextFrame) {
     clock().SetTimeScale(c.timeScale);
     run.StepFrame();
     box->transform().SetPosition({-9, -9, 0});
-    engine::RoutineHandle h = mover->StartRoutine(mover->Translation(box->transform(), c.from, c.to, c.value, c.type));
+    engine::RoutineHandle h =
+        mover->StartRoutine(mover->Translation(box->transform(), c.from, c.to, c.value, c.type));
     EXPECT_EQ(box->transform().position(), c.to);
     EXPECT_TRUE(h.running());
     run.StepFrame();
