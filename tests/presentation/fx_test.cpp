@@ -259,6 +259,33 @@ TEST_F(FxTest, StoneBreakBurstsLowThenHigh) {
   EXPECT_EQ(Copies("stoneHurtFx"), 0);  // one-off copies leave once their clip has played
 }
 
+TEST_F(FxTest, CopiesAtAnchorsAndBoardPieces) {
+  const std::vector<engine::Ref<engine::Object>> anchors = {fx->hitHighPos, fx->hitLowPos, fx->hitMidPos,
+                                                            fx->parryLPos};
+  for (int code = 0; code <= 5; ++code) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    const int water = Copies("hitSpark"), wood = Copies("woodBreaks");
+    fx->ShuiHitFX(code);
+    fx->WoodBreak(code);
+    EXPECT_EQ(Copies("hitSpark") - water, code >= 1 && code <= 4 ? 1 : 0);
+    EXPECT_EQ(Copies("woodBreaks") - wood, code >= 1 && code <= 3 ? 1 : 0);
+    if (code >= 1 && code <= 4) {
+      EXPECT_EQ(LastCopy("hitSpark")->transform().position(),
+                (At(anchors[code - 1]) + engine::Vec3{1, 0, 0}));
+    }
+  }
+  const std::vector<std::pair<engine::Vec3, float>> boards = {
+      {{0.18f, 0.94f, 0}, 17.06f}, {{0.92f, -1.37f, 0}, 0}, {{1.26f, -3.05f, 0}, -17.06f}};
+  for (int type = 0; type < 3; ++type) {
+    fx->PlankBreak(type);
+    engine::Object* piece = LastCopy("plankBreak");
+    EXPECT_EQ(piece->transform().position(), boards[type].first) << "type " << type;
+    EXPECT_NEAR(piece->transform().localEulerAngles().z, boards[type].second, 0.01) << "type " << type;
+  }
+  fx->PlankBreak(3);
+  EXPECT_EQ(Copies("plankBreak"), 3);
+}
+
 TEST_F(FxTest, AnchorsTravelWithTheCameraRig) {
   const engine::Vec3 before = At(fx->hitHighPos);
   rig->transform().SetPosition({13.3f, 0, 0});
