@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kPlayGameLevel = "Fight";
 constexpr engine::Color kBarBack{0.15f, 0.15f, 0.15f, 1};
 constexpr engine::Color kBarPreview{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kTicketPanel{0.85f, 0.85f, 0.85f, 1};
 constexpr engine::Vec2 kArrowSize{140, 140};
 
 using menu_widgets::Label;
@@ -78,6 +79,8 @@ void BuildMenuScene(engine::Scene& scene) {
   TextButton(scene, root, "StartExamButton", "START", {0, -140}, On(selector, &ExamSelector::StartExam));
   stats.ExperienceText = Label(scene, root, "ExperienceText", "", {0, -270});
   Label(scene, root, "TicketCaption", "TICKETS", {-120, -370}, {400, 100});
+  // The count is drawn black (the "not enough" flash ends black), so it sits on a light panel.
+  menu_widgets::Box(scene, root, "TicketPanel", kTicketPanel, {180, -370}, {200, 100});
   wallet.ticketText = Label(scene, root, "ExamTicketAmntTxt", "0", {180, -370}, {200, 100});
   wallet.ticketText->color = engine::Color::black();
   BuildMenuExpBar(scene, root);
