@@ -140,7 +140,7 @@ engine::Routine PlayerStats::PlayMoneySoundCor(int n) {
 }
 
 void PlayerStats::PlayMoneySound() {
-  // The sound service's money sound joins with the sound Part; until then the call is noted.
+  // The sound service has no money sound yet; until it has, the call is noted here.
   RecordCall(calls, "AudioManager", "PlayMoneySound");
 }
 
