@@ -247,3 +247,17 @@ TEST_F(ProgressionTest, TheMenuButtonsReachTheirHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuFlowTest, TheLoadingTargetOutlivesTheRouteButNotTheWorld) {
+  OpenMenu();
+  menu->PlayEndlessMode();
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
+  world.sceneManager().LoadNow(SceneIndex::kMenu);
+  EXPECT_EQ(loadingScreenManager::sceneToLoad(world), SceneIndex::kFight);
+  engine::World other;
+  EXPECT_EQ(loadingScreenManager::sceneToLoad(other), -1);
+}
+
+}  // namespace
