@@ -21,7 +21,8 @@ void Drop::Start() {
       renderer->sprite = allSprites[static_cast<std::size_t>(itemType)];
     }
   }
-  Invoke("DestroyDrop", [this] { DestroyDrop(); }, kLifetime);
+  Invoke(
+      "DestroyDrop", [this] { DestroyDrop(); }, kLifetime);
 }
 
 void Drop::DestroyDrop() { Destroy(transform().root()->gameObject()); }

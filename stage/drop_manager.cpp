@@ -21,8 +21,10 @@ constexpr int kNunchakuRefill = 1;
 }  // namespace
 
 void DropManager::Awake() {
-  if (engine::Object* fighter = Find(SceneName::kPlayerPrime)) playerSkills = fighter->GetComponent<PlayerSkills>();
-  if (!playerSkills) engine::Log::Warn("DropManager: no PlayerSkills on 'Player_prime'; loot as without skills");
+  if (engine::Object* fighter = Find(SceneName::kPlayerPrime))
+    playerSkills = fighter->GetComponent<PlayerSkills>();
+  if (!playerSkills)
+    engine::Log::Warn("DropManager: no PlayerSkills on 'Player_prime'; loot as without skills");
 }
 
 // Not at creation: the fighter is built after the stage, and its skills load at their own creation.

@@ -54,14 +54,16 @@ void LevelManager::CreateLevel(std::string parent, std::string title, int sprite
   // Appended even when the copy failed: callers index this list by slot.
   levelsList.emplace_back(level);
   if (level == nullptr) {
-    engine::Log::Warn("LevelManager: no background template; slot " + std::to_string(position) + " stays empty");
+    engine::Log::Warn("LevelManager: no background template; slot " + std::to_string(position) +
+                      " stays empty");
     return;
   }
   SetLevelInfo(parent, *level, position, spriteIndex);
   AddProps(*level, spriteIndex);
 }
 
-void LevelManager::SetLevelInfo(const std::string& parent, engine::Object& level, int position, int spriteIndex) {
+void LevelManager::SetLevelInfo(const std::string& parent, engine::Object& level, int position,
+                                int spriteIndex) {
   auto* renderer = level.GetComponent<engine::SpriteRenderer>();
   if (renderer != nullptr) renderer->sortingOrder = orderInLayer;
   --orderInLayer;
@@ -115,7 +117,8 @@ void LevelManager::AddSparringGirls(engine::Object& level) {
   if (picture != nullptr) picture->transform().SetLocalScale(kPortraitScale);
 }
 
-engine::Object* LevelManager::AddProp(engine::Object& level, const engine::Prefab& prop, engine::Vec3 offset) {
+engine::Object* LevelManager::AddProp(engine::Object& level, const engine::Prefab& prop,
+                                      engine::Vec3 offset) {
   engine::Object* copy = Instantiate(prop, level.transform().position() + offset);
   if (copy != nullptr) copy->transform().SetParent(&level.transform(), true);
   return copy;

@@ -19,7 +19,7 @@ constexpr std::array<LootTable::BaseEntry, 11> kBase{{
 
 // Index = item kind.
 constexpr std::array<std::string_view, ItemKind::kCount> kSlugOfKind{
-    "money1", "money2", "money3", "food1",  "food2",      "food3", "nunchaku",
+    "money1", "money2", "money3", "food1",      "food2", "food3",    "nunchaku",
     "assist", "shield", "water",  "damageBuff", "exp",   "blueCoin", "examTicket",
 };
 }  // namespace

@@ -11,9 +11,9 @@
 namespace {
 constexpr const char* kOwner = "RocketPhaseManager";
 
-constexpr float kLeadIn = 1;        // seconds between the opponent's call and the first obstacle
+constexpr float kLeadIn = 1;           // seconds between the opponent's call and the first obstacle
 constexpr float kHandBackWait = 1.2f;  // the last obstacle clears the stage before the bag returns
-constexpr int kNoPickYet = 9;       // no pick has this code, so the first pick of a fight stands
+constexpr int kNoPickYet = 9;          // no pick has this code, so the first pick of a fight stands
 constexpr int kCourseCount = 3;
 
 template <class T>

@@ -31,7 +31,8 @@ constexpr engine::Vec2 kDropBox{0.8f, 0.8f};
 constexpr engine::Vec3 kPickupRoot{-0.5f, -4.0f, 0};
 constexpr engine::Vec3 kPickupShadowLocal{0, -0.55f, 1};
 
-engine::SpriteRenderer& Picture(engine::Object& object, const char* folder, const std::string& name, int order) {
+engine::SpriteRenderer& Picture(engine::Object& object, const char* folder, const std::string& name,
+                                int order) {
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = engine::Resources::Find(folder, name);
   renderer.sortingOrder = order;

@@ -12,7 +12,9 @@ namespace {
 constexpr int kRegularTotal = 152;
 constexpr int kNunchaku = 6;
 
-Drop& DropOf(engine::Object& item) { return *item.transform().GetChild(0)->gameObject().GetComponent<Drop>(); }
+Drop& DropOf(engine::Object& item) {
+  return *item.transform().GetChild(0)->gameObject().GetComponent<Drop>();
+}
 }  // namespace
 
 TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
@@ -25,9 +27,9 @@ TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
     int total;
   };
   const std::vector<Case> cases = {
-      {"plain", false, 0, -1, 11, 152},   {"belt 0", false, 0, 0, 11, 152},
-      {"belt 1", false, 0, 1, 12, 162},   {"all gates", false, 1, 1, 16, 202},
-      {"lucky", true, 0, -1, 11, 154},    {"lucky, all gates", true, 2, 3, 16, 204},
+      {"plain", false, 0, -1, 11, 152}, {"belt 0", false, 0, 0, 11, 152},
+      {"belt 1", false, 0, 1, 12, 162}, {"all gates", false, 1, 1, 16, 202},
+      {"lucky", true, 0, -1, 11, 154},  {"lucky, all gates", true, 2, 3, 16, 204},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,7 +64,7 @@ TEST_F(StageTest, RollPicksTheFirstEntryWhoseRunningSumPassesTheDraw) {
     int r;
     std::string slug;
   };
-  const Case cases[] = {{0, "stickPickup"}, {24, "stickPickup"}, {25, "money1"},     {49, "money1"},
+  const Case cases[] = {{0, "stickPickup"}, {24, "stickPickup"}, {25, "money1"},      {49, "money1"},
                         {50, "money2"},     {151, "blueCoin"},   {152, "examTicket"}, {161, "examTicket"}};
   for (const Case& c : cases) {
     world.random().ScriptInts({c.r});

@@ -17,9 +17,9 @@ TEST_F(StageTest, FightSceneCarriesTheStageObjects) {
   EXPECT_EQ(builder->sprites.size(), 7u);
   for (const engine::Prefab* prop :
        {&builder->Chickens1, &builder->chickenBG, &builder->chickenFG, &builder->grassGO, &builder->sakuraGO,
-        &builder->bambooFGGO, &builder->waterStreamGO, &builder->redPandaGO, &builder->pandaGO, &builder->fireFliesGO,
-        &builder->turtleGO, &builder->drawingGuyGO, &builder->sleepingDogGO, &builder->sparringGirlsGO,
-        &builder->portraitGO}) {
+        &builder->bambooFGGO, &builder->waterStreamGO, &builder->redPandaGO, &builder->pandaGO,
+        &builder->fireFliesGO, &builder->turtleGO, &builder->drawingGuyGO, &builder->sleepingDogGO,
+        &builder->sparringGirlsGO, &builder->portraitGO}) {
     EXPECT_TRUE(prop->valid());
   }
   ASSERT_NE(world.Find("DropManager"), nullptr);
