@@ -12,6 +12,11 @@ namespace {
 constexpr int kRegularTotal = 152;
 constexpr int kNunchaku = 6;
 
+// Stands in for the skills' own loading, which happens when the fighter is created.
+struct LuckyCatAtCreation : engine::Component {
+  void Awake() override { GetComponent<PlayerSkills>()->luckyCatActive = true; }
+};
+
 Drop& DropOf(engine::Object& item) {
   return *item.transform().GetChild(0)->gameObject().GetComponent<Drop>();
 }
@@ -165,4 +170,9 @@ TEST_F(StageTest, NoFighterMeansTheRegularTableAndNoRepeat) {
   world.random().ScriptInts({30, 99});
   drops->SpawnItem(0);
   EXPECT_EQ(Copies("Drop").size(), 1u);
+}
+
+TEST_F(StageTest, TableSeesSkillsLoadedWhenTheLaterBuiltFighterIsCreated) {
+  Load({.skills = [](PlayerSkills& s) { s.gameObject().AddComponent<LuckyCatAtCreation>(); }});
+  EXPECT_EQ(drops->totalWeight, 154);
 }
