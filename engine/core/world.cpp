@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/input/input.h"
@@ -30,7 +31,8 @@ World::World(WorldOptions options)
       animation_(std::make_unique<AnimationSystem>(*this)),
       input_(std::make_unique<Input>(*this)),
       sceneManager_(std::make_unique<SceneManager>(*this)),
-      services_(std::make_unique<Services>(*this)) {}
+      services_(std::make_unique<Services>(*this)),
+      audio_(std::make_unique<AudioSystem>(*time_)) {}
 
 World::~World() {
   // Sequences first: their frames may hold references into components.

@@ -27,6 +27,7 @@
 namespace engine {
 
 class AnimationSystem;
+class AudioSystem;
 class Clock;
 class Component;
 class DelayedCalls;
@@ -78,6 +79,7 @@ class World {
   RoutineScheduler& routines() { return *routines_; }
   DelayedCalls& delayedCalls() { return *delayedCalls_; }
   Services& services() { return *services_; }
+  AudioSystem& audio() { return *audio_; }
   Screen& screen() { return options_.screen; }
   bool developerBuild() const { return options_.developerBuild; }
   std::uint64_t seed() const { return options_.seed; }
@@ -158,6 +160,7 @@ class World {
   std::unique_ptr<Input> input_;
   std::unique_ptr<SceneManager> sceneManager_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<AudioSystem> audio_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
