@@ -14,7 +14,7 @@ constexpr int kExam10BagHealth = 40;
 
 // Respawns per mode 0..10; the endless fight keeps coming back.
 constexpr std::array<int, 11> kRespawns = {8, 0, 0, 0, 0, 0, 1, 1, 0, 1, 2};
-// Kept beside the respawns for the exam screens that may want it; the fight itself never asks.
+// What each exam respawns into; nothing in the fight asks for it.
 constexpr std::array<int, 11> kRespawnTypes = {8, 0, 0, 0, 0, 0, 1, 1, 0, 3, 2};
 
 int FromModeTable(const std::array<int, 11>& table, int examBelt) {

@@ -3,6 +3,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+namespace engine {
+class Object;
+}
 class ExpBar;
 
 class ExpStat {
