@@ -3,12 +3,14 @@
 #include <string>
 
 #include "common/hud_names.h"
+#include "common/scene_index.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/platform/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -104,6 +106,14 @@ void BuildCelebration(engine::Scene& scene, engine::Transform& panel) {
   PlaceholderAnimator(MakeLabel(scene, HudName::kCollectedScrollsAnim, panel, {0, -160}, "", kBodyFont),
                       "anim/hud_fly_to_bar.json");
 }
+// Developer builds only: a way back to the menu until the pause screen's exits exist.
+void BuildDeveloperExit(engine::Scene& scene, engine::Transform& panel) {
+  if (!scene.world().developerBuild()) return;
+  engine::Object& exit = MakeLabel(scene, "DevMenuButton", panel, {440, -880}, "MENU", kSmallFont);
+  auto& button = exit.AddComponent<engine::Button>();
+  engine::World& world = scene.world();
+  button.onClick.AddListener(button, [&world] { world.sceneManager().LoadScene(SceneIndex::kMenu); });
+}
 }  // namespace
 
 void BuildHudPanel(engine::Scene& scene, engine::Transform& panel) {
@@ -113,4 +123,5 @@ void BuildHudPanel(engine::Scene& scene, engine::Transform& panel) {
   BuildPowerupIcons(scene, panel);
   BuildButtons(scene, panel);
   BuildCelebration(scene, panel);
+  BuildDeveloperExit(scene, panel);
 }

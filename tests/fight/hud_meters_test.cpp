@@ -3,6 +3,7 @@
 
 #include "common/current_exam.h"
 #include "common/hud_names.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "fight/pause_menu.h"
 #include "tests/fight/hud_fixture.h"
@@ -215,5 +216,23 @@ TEST_P(ModeTest, PauseScreenLearnsWhetherAnExamRuns) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
                          ::testing::Values(ModeRow{CurrentExam::kEndless, false}, ModeRow{CurrentExam::kTutorial, false},
                                            ModeRow{5, true}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudFixture, YinYangSpinsOnScaledTimeWhileTheMeterIsFull) {
+  LoadFight();
+  engine::Transform& yinYang = world.FindWithTag(HudTag::kActionImage)->transform();
+  run.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(yinYang.localEulerAngles().z, 0);
+  hub().fullEX = true;
+  run.StepSeconds(0.5);
+  EXPECT_NEAR(yinYang.localEulerAngles().z, -150, 6);
+  world.time().SetTimeScale(0);
+  const float held = yinYang.localEulerAngles().z;
+  run.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(yinYang.localEulerAngles().z, held);
+}
 
 }  // namespace
