@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "common/save_keys.h"
@@ -33,6 +34,8 @@ struct ClickRow {
   int gain;
   int clicks;
 };
+
+std::ostream& operator<<(std::ostream& out, const ClickRow& r) { return out << "gain " << r.gain; }
 
 class ExpBarClickTest : public ExpBarTest, public ::testing::WithParamInterface<ClickRow> {};
 
@@ -109,6 +112,8 @@ struct BarColourRow {
   engine::Color own;
   engine::Color next;
 };
+
+std::ostream& operator<<(std::ostream& out, const BarColourRow& r) { return out << "belt " << r.belt; }
 
 class ExpBarColourTest : public ExpBarTest, public ::testing::WithParamInterface<BarColourRow> {};
 

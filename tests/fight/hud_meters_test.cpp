@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "common/current_exam.h"
@@ -199,6 +200,8 @@ struct ModeRow {
   int mode;
   bool duringExam;
 };
+
+std::ostream& operator<<(std::ostream& out, const ModeRow& r) { return out << "mode " << r.mode; }
 
 class ModeTest : public HudFixture, public ::testing::WithParamInterface<ModeRow> {};
 

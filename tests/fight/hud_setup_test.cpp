@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct PowerupRow {
   int icon2;  // the same; 0 with icon2Shown false for a hidden icon
   bool icon2Shown;
 };
+
+std::ostream& operator<<(std::ostream& out, const PowerupRow& r) { return out << "slots " << r.pu1 << "," << r.pu2; }
 
 class HudPowerupTest : public HudFixture, public ::testing::WithParamInterface<PowerupRow> {};
 
@@ -72,6 +75,8 @@ struct BeltRow {
   engine::Color bar;
   engine::Color text;
 };
+
+std::ostream& operator<<(std::ostream& out, const BeltRow& r) { return out << "belt " << r.belt; }
 
 constexpr engine::Color kSceneBarColour{0.2f, 0.3f, 0.4f, 1};
 
@@ -150,6 +155,8 @@ struct NameRow {
   const char* stored;
   const char* shown;
 };
+
+std::ostream& operator<<(std::ostream& out, const NameRow& r) { return out << "name " << r.stored; }
 
 class HudNameTest : public HudFixture, public ::testing::WithParamInterface<NameRow> {};
 

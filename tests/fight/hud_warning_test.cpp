@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct ParryRow {
   int type;
   int firstFrame;
 };
+
+std::ostream& operator<<(std::ostream& out, const ParryRow& r) { return out << "pink " << r.pinkParry << " type " << r.type; }
 
 class ParryWarningTest : public WarningTest, public ::testing::WithParamInterface<ParryRow> {};
 
