@@ -1,5 +1,6 @@
 #include "fight/score.h"
 
+#include <limits>
 #include <string>
 
 #include "common/call_record.h"
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr const char* kOwner = "Score";
+constexpr int kMostHits = std::numeric_limits<int>::max();
 // The pop: the label grows and jumps up for a moment.
 constexpr engine::Vec3 kPopScale{1.2f, 1.2f, 1};
 constexpr engine::Vec3 kRestScale{1, 1, 1};
@@ -55,8 +57,8 @@ void Score::Start() {
 
 void Score::AddScore() {
   RecordCall(calls, kOwner, "AddScore");
-  ++score;
-  ++comboScore;
+  if (score < kMostHits) ++score;
+  if (comboScore < kMostHits) ++comboScore;
   engine::Log::Info("combo score = " + std::to_string(comboScore));
   if (uiManager) uiManager->currentScore = score;
   StartRoutine(ChangeScoreAnim());
@@ -72,7 +74,7 @@ void Score::AddScore() {
 
 void Score::AddDemonScore() {
   RecordCall(calls, kOwner, "AddDemonScore");
-  ++score;
+  if (score < kMostHits) ++score;
   ReportScore();
 }
 

@@ -4,7 +4,10 @@
 
 #include "common/current_exam.h"
 #include "common/save_keys.h"
+#include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
+#include "engine/platform/scene_manager.h"
+#include "scenes/scene_list.h"
 #include "tests/fight/hud_fixture.h"
 
 namespace {
@@ -181,6 +184,30 @@ TEST_F(HudFixture, StoredProgressReachesTheTexts) {
   EXPECT_FALSE(scoreWindow().activeSelf());
   EXPECT_EQ(label(HudName::kMoneyAmount).text, label(HudName::kMoneyAmount2).text);
   EXPECT_EQ(world.Find("DevMenuButton"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
+  engine::Log::Clear();
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  RegisterGameScenes(world.sceneManager());
+  world.prefs().SetString(SaveKeys::kCurrentName, "kai");
+  world.sceneManager().LoadNow(SceneIndex::kFight);
+  run.StepSeconds(1);
+  engine::Object* hubObject = world.FindWithTag(ObjectTag::kUIManager);
+  ASSERT_NE(hubObject, nullptr);
+  EXPECT_EQ(hubObject->name, SceneName::kUIManager);
+  EXPECT_NE(hubObject->GetComponent<PauseMenu>(), nullptr);
+  EXPECT_EQ(world.Find(HudName::kCurName)->GetComponent<engine::Text>()->text, "KAI");
+  EXPECT_EQ(world.Find(SceneName::kScore)->GetComponent<engine::Text>()->text, "0");
+  EXPECT_FALSE(world.FindWithTag(HudTag::kScoreWindow)->activeSelf());
+  EXPECT_NE(world.Find(SceneName::kExamRequirements), nullptr);
+  EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kKicksPracticed));
+  EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kWallsBroken));
 }
 
 }  // namespace
