@@ -50,15 +50,17 @@ void ExpBar::SetUp() {
   if (scene == SceneIndex::kFight) {
     soundService = Find(SceneName::kAudioManager);
     if (engine::Object* hub = FindWithTag(ObjectTag::kUIManager)) uiManager = hub->GetComponent<UIManager>();
-    if (!uiManager) engine::Log::Warn("ExpBar: no HUD hub tagged \"" + std::string(ObjectTag::kUIManager) + "\"");
+    if (!uiManager)
+      engine::Log::Warn("ExpBar: no HUD hub tagged \"" + std::string(ObjectTag::kUIManager) + "\"");
     currentSceneInt = SceneIndex::kFight;
   } else if (scene == SceneIndex::kMenu) {
     soundService = Find(HudName::kSoundManager);
     currentSceneInt = SceneIndex::kMenu;
   }
-  allColors = {whiteColor, greyColor, yellowColor, orangeColor, greenColor,
-               blueColor,  purpleColor, brownColor, redColor,   blackColor};
-  if (!prefs().HasKey(SaveKeys::kCurrentBelt)) prefs().SetInt(SaveKeys::kCurrentBelt, SaveDefaults::kCurrentBelt);
+  allColors = {whiteColor, greyColor,   yellowColor, orangeColor, greenColor,
+               blueColor,  purpleColor, brownColor,  redColor,    blackColor};
+  if (!prefs().HasKey(SaveKeys::kCurrentBelt))
+    prefs().SetInt(SaveKeys::kCurrentBelt, SaveDefaults::kCurrentBelt);
   currentBelt = prefs().GetInt(SaveKeys::kCurrentBelt, SaveDefaults::kCurrentBelt);
   currentExp = prefs().GetInt(SaveKeys::kCurrentExperience, SaveDefaults::kCurrentExperience);
   if (engine::Object* o = Find(SceneName::kPlayerStats)) playerStats = o->GetComponent<PlayerStats>();
@@ -81,7 +83,8 @@ void ExpBar::SetUp() {
 int ExpBar::Cap() const {
   const int belt = BeltForUse(currentBelt);
   if (belt != currentBelt && !beltClampLogged_) {
-    engine::Log::Warn("ExpBar: stored belt " + std::to_string(currentBelt) + " used as belt " + std::to_string(belt));
+    engine::Log::Warn("ExpBar: stored belt " + std::to_string(currentBelt) + " used as belt " +
+                      std::to_string(belt));
     beltClampLogged_ = true;
   }
   return ExperienceCapOfBelt(belt);
@@ -91,7 +94,8 @@ int ExpBar::Cap() const {
 void ExpBar::ApplyBeltColors() {
   const int belt = std::min(BeltForUse(currentBelt), Belt::kBlack);
   const engine::Color own = allColors[static_cast<std::size_t>(belt - 1)];
-  const engine::Color next = belt < Belt::kBlack ? allColors[static_cast<std::size_t>(belt)] : nextColorBlackBelt;
+  const engine::Color next =
+      belt < Belt::kBlack ? allColors[static_cast<std::size_t>(belt)] : nextColorBlackBelt;
   if (beltLogo) beltLogo->color = own;
   if (content) content->color = own;
   if (content2) content2->color = next;
@@ -129,7 +133,8 @@ void ExpBar::ScheduleClicks(int amount) {
     if (amount > step) clicks += kExtraClicks;
   }
   for (int k = 1; k <= clicks; ++k) {
-    Invoke(kClickName, [this] { PlayFillExpSound(); }, kClickSpacing * static_cast<float>(k));
+    Invoke(
+        kClickName, [this] { PlayFillExpSound(); }, kClickSpacing * static_cast<float>(k));
   }
 }
 

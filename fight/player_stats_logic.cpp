@@ -25,7 +25,9 @@ void PlayerStatsLogic::Start() {
   currentExam = ReadCreating(prefs(), SaveKeys::kCurrentExam, kDefaultExam);
 }
 
-void PlayerStatsLogic::SetExpMaxValue() { expStat.MaxVal(static_cast<float>(currentLevel) * kExperiencePerLevel); }
+void PlayerStatsLogic::SetExpMaxValue() {
+  expStat.MaxVal(static_cast<float>(currentLevel) * kExperiencePerLevel);
+}
 
 void PlayerStatsLogic::HandleBar() {
   if (!fillImage || !fillImage2) return;

@@ -134,7 +134,8 @@ class UIManager : public engine::Component {
   void WireWarningImages();
   void WireButtons();
   void StartModeAndBonuses();
-  std::shared_ptr<const engine::Sprite> SpriteAt(const SpriteList& list, int index, std::string_view listName) const;
+  std::shared_ptr<const engine::Sprite> SpriteAt(const SpriteList& list, int index,
+                                                 std::string_view listName) const;
 
   // ui_manager_meters.cpp
   void ShowButton(RhythmButton& button, bool on);

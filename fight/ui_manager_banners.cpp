@@ -2,9 +2,9 @@
 // touch zones and the camera rig.
 #include <string>
 
+#include "common/call_record.h"
 #include "common/current_exam.h"
 #include "common/scene_names.h"
-#include "common/call_record.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/ui/image.h"
@@ -29,7 +29,8 @@ void UIManager::ReadyFight() {
   engine::Object* banner = Instantiate(readyFight);
   if (banner == nullptr) return;
   currentPrefab = banner;
-  if (engine::Object* hud = FindNamed(SceneName::kUIManager)) banner->transform().SetParent(&hud->transform(), true);
+  if (engine::Object* hud = FindNamed(SceneName::kUIManager))
+    banner->transform().SetParent(&hud->transform(), true);
 }
 
 void UIManager::QueueKOScreen() {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/codes.h"
 #include "common/call_record.h"
+#include "common/codes.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -35,7 +35,8 @@ void UIManager::ShowShuiMeter(bool on) {
 }
 
 bool UIManager::ShuiDrainRunning() const {
-  return std::any_of(shuiDrains.begin(), shuiDrains.end(), [](const engine::RoutineHandle& h) { return h.running(); });
+  return std::any_of(shuiDrains.begin(), shuiDrains.end(),
+                     [](const engine::RoutineHandle& h) { return h.running(); });
 }
 
 // Be-water shows the meter and drains it. A meter emptied by a stun counter outside a drain is
@@ -60,7 +61,8 @@ void UIManager::SwitchShuiBar(int i) {
 engine::Routine UIManager::DrainShuiBar(int i) {
   const int generation = shuiDrainGeneration;
   while (shuiMeter2 && shuiMeter2->fillAmount() > 0) {
-    shuiMeter2->SetFillAmount(shuiMeter2->fillAmount() - static_cast<float>(i) * kShuiDrainPerSecond * time().deltaTime);
+    shuiMeter2->SetFillAmount(shuiMeter2->fillAmount() -
+                              static_cast<float>(i) * kShuiDrainPerSecond * time().deltaTime);
     co_await engine::NextFrame();
     if (generation != shuiDrainGeneration) co_return;
   }
@@ -112,10 +114,12 @@ void UIManager::SetIconOfSlotsHolding(int powerupId, const std::shared_ptr<const
 
 void UIManager::DeactivateExtraHeart() {
   RecordCall(calls, kOwner, "DeactivateExtraHeart");
-  SetIconOfSlotsHolding(PowerupId::kHeartUp, SpriteAt(powerupImagesDeactivated, kUsedHeartSprite, "powerupImagesDeactivated"));
+  SetIconOfSlotsHolding(PowerupId::kHeartUp,
+                        SpriteAt(powerupImagesDeactivated, kUsedHeartSprite, "powerupImagesDeactivated"));
 }
 
 void UIManager::ActivateSecretStuffUI() {
   RecordCall(calls, kOwner, "ActivateSecretStuffUI");
-  SetIconOfSlotsHolding(PowerupId::kSecretStuff, SpriteAt(powerupImages, kSecretStuffActiveSprite, "powerupImages"));
+  SetIconOfSlotsHolding(PowerupId::kSecretStuff,
+                        SpriteAt(powerupImages, kSecretStuffActiveSprite, "powerupImages"));
 }

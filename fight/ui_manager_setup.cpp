@@ -48,7 +48,6 @@ constexpr engine::Color kTextOnColouredBelt = engine::Color::white();
 constexpr int kFirstWarningChild = 2;
 constexpr int kPowerupIconChild = 0;
 constexpr int kLastPowerupId = PowerupId::kFastLearner;
-constexpr int kUsedHeartSprite = 0;
 constexpr int kSecretStuffInactiveSprite = 1;
 // Stars pop in this child order of "StarsHolder".
 constexpr std::array<int, 3> kStarChildren = {0, 2, 1};
@@ -125,7 +124,8 @@ void UIManager::FindServices() {
   if (engine::Object* o = FindNamed(SceneName::kAudioManager)) audioManager = o->GetComponent<AudioManager>();
   if (engine::Object* holder = FindNamed(HudName::kStarsHolder)) {
     for (std::size_t i = 0; i < stars.size(); ++i) {
-      if (engine::Transform* star = holder->transform().GetChild(kStarChildren[i])) stars[i] = &star->gameObject();
+      if (engine::Transform* star = holder->transform().GetChild(kStarChildren[i]))
+        stars[i] = &star->gameObject();
     }
   }
   currentName = prefs().GetString(SaveKeys::kCurrentName, "");
@@ -193,7 +193,8 @@ void UIManager::SetExperienceBar() {
   if (expAmntText) expAmntText->color = textColor;
   if (maxExpAmntText) maxExpAmntText->color = textColor;
   if (!experienceBar) return;
-  experienceBar->SetFillAmount(static_cast<float>(currentExp) / static_cast<float>(ExperienceCapOfBelt(belt)));
+  experienceBar->SetFillAmount(static_cast<float>(currentExp) /
+                               static_cast<float>(ExperienceCapOfBelt(belt)));
   if (belt <= Belt::kBlack) experienceBar->color = kBeltColors[static_cast<std::size_t>(belt - 1)];
 }
 
@@ -211,15 +212,17 @@ void UIManager::WirePowerupIcons() {
   if (powerUp2 == PowerupId::kEmpty && powerUp2Img) powerUp2Img->SetEnabled(false);
   if (powerUp1Img) powerUp1Img->sprite = SpriteAt(powerupImages, powerUp1, "powerupImages");
   if (powerUp2Img) powerUp2Img->sprite = SpriteAt(powerupImages, powerUp2, "powerupImages");
-  SetIconOfSlotsHolding(PowerupId::kSecretStuff,
-                        SpriteAt(powerupImagesDeactivated, kSecretStuffInactiveSprite, "powerupImagesDeactivated"));
+  SetIconOfSlotsHolding(
+      PowerupId::kSecretStuff,
+      SpriteAt(powerupImagesDeactivated, kSecretStuffInactiveSprite, "powerupImagesDeactivated"));
 }
 
 void UIManager::WireWarningImages() {
   for (std::size_t i = 0; i < warningImages.size(); ++i) {
     engine::Transform* child = transform().GetChild(kFirstWarningChild + static_cast<int>(i));
     warningImages[i] = child != nullptr ? child->gameObject().GetComponent<engine::Image>() : nullptr;
-    if (!warningImages[i]) engine::Log::Warn("UIManager: no warning image at child " + std::to_string(kFirstWarningChild + i));
+    if (!warningImages[i])
+      engine::Log::Warn("UIManager: no warning image at child " + std::to_string(kFirstWarningChild + i));
   }
   warningBls.fill(false);
 }
@@ -247,7 +250,8 @@ void UIManager::StartModeAndBonuses() {
   if (currentExam == CurrentExam::kTutorial) {
     tutorialOn = true;
     if (tutorialManagerGO.valid()) {
-      if (engine::Object* made = Instantiate(tutorialManagerGO)) tutorialManager = made->GetComponent<TutorialManager>();
+      if (engine::Object* made = Instantiate(tutorialManagerGO))
+        tutorialManager = made->GetComponent<TutorialManager>();
     } else {
       engine::Log::Warn("UIManager: no tutorial director template");
     }

@@ -38,9 +38,10 @@ void BuildEndScreen(engine::Scene& scene, engine::Transform& hub) {
   auto& endScore = window.AddComponent<EndScore>();
   endScore.scoreNumber = MakeLabel(scene, "EndScoreNumber", window.transform(), {0, 300}, "0", kBigFont)
                              .GetComponent<engine::Text>();
-  endScore.scoreText =
-      MakeLabel(scene, "EndScoreText", window.transform(), {0, 180}, "HITS", kBodyFont).GetComponent<engine::Text>();
-  MakeLabel(scene, "BestLine", window.transform(), {0, 60}, "", kBodyFont).AddComponent<highScoreDisplayEnd>();
+  endScore.scoreText = MakeLabel(scene, "EndScoreText", window.transform(), {0, 180}, "HITS", kBodyFont)
+                           .GetComponent<engine::Text>();
+  MakeLabel(scene, "BestLine", window.transform(), {0, 60}, "", kBodyFont)
+      .AddComponent<highScoreDisplayEnd>();
   MakeLabel(scene, HudName::kMoneyAmount2, window.transform(), {0, -60}, "0", kBodyFont);
   BuildExpBar(scene, window.transform());
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/hud_names.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
@@ -16,7 +17,6 @@
 #include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
-#include "common/hud_names.h"
 #include "scenes/fight/hud_parts.h"
 
 namespace {
@@ -47,15 +47,15 @@ UIManager::SpriteList Placeholders(const std::string& prefix, int count) {
 void SetTemplates(UIManager& hub) {
   hub.readyFight = BannerTemplate("ReadyFight", "anim/hud_ready_fight.json");
   hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json");
-  hub.CelebrationLanterns = {"CelebrationLanterns", [](engine::Object& root) {
-                               engine::RectTransform::Of(root).StretchToParent();
-                             }};
+  hub.CelebrationLanterns = {"CelebrationLanterns",
+                             [](engine::Object& root) { engine::RectTransform::Of(root).StretchToParent(); }};
   hub.tutorialManagerGO = {std::string(HudName::kTutorialManager),
                            [](engine::Object& root) { root.AddComponent<TutorialManager>(); }};
   hub.warningSprites = {PlaceholderSprite("warning_0"), PlaceholderSprite("warning_1"),
                         PlaceholderSprite("warning_parry_0"), PlaceholderSprite("warning_parry_1")};
   hub.powerupImages = Placeholders("powerup_", kPowerupCount);
-  hub.powerupImagesDeactivated = {PlaceholderSprite("powerup_heart_used"), PlaceholderSprite("powerup_secret_off")};
+  hub.powerupImagesDeactivated = {PlaceholderSprite("powerup_heart_used"),
+                                  PlaceholderSprite("powerup_secret_off")};
 }
 }  // namespace
 

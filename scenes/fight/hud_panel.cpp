@@ -86,8 +86,10 @@ engine::Button& BuildRhythmButton(engine::Scene& scene, engine::Transform& panel
 }
 
 void BuildButtons(engine::Scene& scene, engine::Transform& panel) {
-  BindToFighter<&Player::BullehPaRhythmBreak>(BuildRhythmButton(scene, panel, HudName::kGuardBreakButton, {-300, -700}));
-  BindToFighter<&Player::DemonRhythmBreak>(BuildRhythmButton(scene, panel, HudName::kDemonButton, {300, -700}));
+  BindToFighter<&Player::BullehPaRhythmBreak>(
+      BuildRhythmButton(scene, panel, HudName::kGuardBreakButton, {-300, -700}));
+  BindToFighter<&Player::DemonRhythmBreak>(
+      BuildRhythmButton(scene, panel, HudName::kDemonButton, {300, -700}));
 }
 
 void BuildCelebration(engine::Scene& scene, engine::Transform& panel) {

@@ -19,7 +19,8 @@ class UIManager;
 engine::Object& MakeElement(engine::Scene& scene, std::string_view name, engine::Transform& parent,
                             engine::Vec2 position, engine::Vec2 size);
 engine::Object& MakeImage(engine::Scene& scene, std::string_view name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, engine::Color color = engine::Color::white());
+                          engine::Vec2 position, engine::Vec2 size,
+                          engine::Color color = engine::Color::white());
 engine::Object& MakeLabel(engine::Scene& scene, std::string_view name, engine::Transform& parent,
                           engine::Vec2 position, std::string_view text, int fontSize);
 // A stand-in picture: the backend draws a box labelled with its name.

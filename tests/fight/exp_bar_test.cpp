@@ -4,18 +4,21 @@
 
 #include "common/save_keys.h"
 #include "engine/ui/image.h"
-#include "tests/fight/hud_fixture.h"
 #include "scenes/fight/hud_parts.h"
+#include "tests/fight/hud_fixture.h"
 
 namespace {
 
 int Count(const std::vector<std::string>& calls, std::string_view what) {
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [what](const std::string& c) { return c.rfind(what, 0) == 0; }));
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                        [what](const std::string& c) { return c.rfind(what, 0) == 0; }));
 }
 
 class ExpBarTest : public HudFixture {
  protected:
-  engine::Image& part(int child) { return *endBar().transform().GetChild(child)->gameObject().GetComponent<engine::Image>(); }
+  engine::Image& part(int child) {
+    return *endBar().transform().GetChild(child)->gameObject().GetComponent<engine::Image>();
+  }
   engine::Image& logo() { return part(0); }
   engine::Image& preview() { return part(1); }
   engine::Image& fill() { return part(2); }
@@ -26,7 +29,8 @@ class ExpBarTest : public HudFixture {
   int clicks() { return Count(endBar().calls, "PlayFillExpSound"); }
   // Steps until the approach has ended, at most ten seconds.
   void StepUntilFilled() {
-    for (int i = 0; i < 600 && (endBar().busyFillingBar || fill().fillAmount() < preview().fillAmount()); ++i) run.StepFrame();
+    for (int i = 0; i < 600 && (endBar().busyFillingBar || fill().fillAmount() < preview().fillAmount()); ++i)
+      run.StepFrame();
   }
 };
 
@@ -48,7 +52,8 @@ TEST_P(ExpBarClickTest, LargerGainsClickMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, ExpBarClickTest,
-                         ::testing::Values(ClickRow{10, 7}, ClickRow{11, 9}, ClickRow{21, 11}, ClickRow{31, 13}, ClickRow{0, 7}));
+                         ::testing::Values(ClickRow{10, 7}, ClickRow{11, 9}, ClickRow{21, 11},
+                                           ClickRow{31, 13}, ClickRow{0, 7}));
 
 TEST_F(ExpBarTest, ApproachLandsOnTheTargetAndTheNextGainAnimates) {
   Seed(SaveKeys::kCurrentExperience, 20);
@@ -130,12 +135,13 @@ constexpr engine::Color kBeyondBlack{0.73f, 0.65f, 0.55f, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Belts, ExpBarColourTest,
-    ::testing::Values(BarColourRow{1, engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(166, 166, 166)},
-                      BarColourRow{9, engine::Color::FromBytes(255, 0, 40), engine::Color::FromBytes(0, 0, 0)},
-                      BarColourRow{10, engine::Color::FromBytes(0, 0, 0), kBeyondBlack},
-                      BarColourRow{11, engine::Color::FromBytes(0, 0, 0), kBeyondBlack},
-                      BarColourRow{0, engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(166, 166, 166)},
-                      BarColourRow{40, engine::Color::FromBytes(0, 0, 0), kBeyondBlack}));
+    ::testing::Values(
+        BarColourRow{1, engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(166, 166, 166)},
+        BarColourRow{9, engine::Color::FromBytes(255, 0, 40), engine::Color::FromBytes(0, 0, 0)},
+        BarColourRow{10, engine::Color::FromBytes(0, 0, 0), kBeyondBlack},
+        BarColourRow{11, engine::Color::FromBytes(0, 0, 0), kBeyondBlack},
+        BarColourRow{0, engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(166, 166, 166)},
+        BarColourRow{40, engine::Color::FromBytes(0, 0, 0), kBeyondBlack}));
 
 TEST_F(ExpBarTest, BeltElevenFillsAgainstTwelveHundred) {
   Seed(SaveKeys::kCurrentBelt, 11);
@@ -155,7 +161,8 @@ class MenuExpBarTest : public HudFixture {
       hubObject.tag = std::string(ObjectTag::kUIManager);
       hubObject.AddComponent<UIManager>();
       engine::Object& barObject = MakeElement(scene, "ExpBar", canvas.transform(), {}, {700, 50});
-      for (const char* name : {"Logo", "Preview", "Fill"}) MakeImage(scene, name, barObject.transform(), {}, {700, 50});
+      for (const char* name : {"Logo", "Preview", "Fill"})
+        MakeImage(scene, name, barObject.transform(), {}, {700, 50});
       bar = &barObject.AddComponent<ExpBar>();
     });
   }
@@ -175,7 +182,8 @@ TEST_F(MenuExpBarTest, CatchUpDropsTheFillByWhatIsLeftAndClimbsBack) {
   EXPECT_FLOAT_EQ(fill().fillAmount(), 0.5f);
   EXPECT_FALSE(bar->busyFillingBar);
   EXPECT_EQ(Count(bar->calls, "PlayFillExpSound"), 13);  // counted from the total 50, not the 30 shown
-  EXPECT_EQ(Count(world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->calls, "ScoreAnimation"), 0);
+  EXPECT_EQ(
+      Count(world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->calls, "ScoreAnimation"), 0);
 }
 
 TEST_F(MenuExpBarTest, NothingToFillOnlyDeletesTheKey) {

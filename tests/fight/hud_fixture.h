@@ -62,7 +62,9 @@ class HudFixture : public ::testing::Test {
   UIManager& hub() { return *world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>(); }
   Player& player() { return *world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>(); }
   Bag& bag() { return *world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>(); }
-  StatePatternEnemy& enemy() { return *world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>(); }
+  StatePatternEnemy& enemy() {
+    return *world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+  }
   Score& score() { return *world.Find(SceneName::kScore)->GetComponent<Score>(); }
   engine::Object& named(std::string_view name) { return *world.Find(name); }
   engine::Image& image(std::string_view name) { return *named(name).GetComponent<engine::Image>(); }

@@ -145,8 +145,10 @@ TEST_F(ButtonTest, PressingTheButtonsReachesTheFightersMoves) {
   named(HudName::kGuardBreakButton).GetComponent<engine::Button>()->Click();
   hub().SetDemonButtonON(true);
   named(HudName::kDemonButton).GetComponent<engine::Button>()->Click();
-  EXPECT_NE(std::find(player().calls.begin(), player().calls.end(), "BullehPaRhythmBreak"), player().calls.end());
-  EXPECT_NE(std::find(player().calls.begin(), player().calls.end(), "DemonRhythmBreak"), player().calls.end());
+  EXPECT_NE(std::find(player().calls.begin(), player().calls.end(), "BullehPaRhythmBreak"),
+            player().calls.end());
+  EXPECT_NE(std::find(player().calls.begin(), player().calls.end(), "DemonRhythmBreak"),
+            player().calls.end());
 }
 
 TEST_F(HudFixture, BannersSitUnderTheHudAndRemoveThemselves) {
@@ -193,7 +195,9 @@ TEST_F(HudFixture, MovementZoneIsSwitchedOn) {
 // Stands for the bag's set-up, which may tell the mode before the hub has started.
 struct EarlyModeTeller : engine::Component {
   int mode = 0;
-  void Start() override { world().FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->SetExamOrEndlessForRestart(mode); }
+  void Start() override {
+    world().FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->SetExamOrEndlessForRestart(mode);
+  }
 };
 
 struct ModeRow {
@@ -207,7 +211,9 @@ class ModeTest : public HudFixture, public ::testing::WithParamInterface<ModeRow
 
 TEST_P(ModeTest, PauseScreenLearnsWhetherAnExamRuns) {
   const ModeRow row = GetParam();
-  before = [row](engine::Scene& scene) { scene.CreateObject("EarlyBag").AddComponent<EarlyModeTeller>().mode = row.mode; };
+  before = [row](engine::Scene& scene) {
+    scene.CreateObject("EarlyBag").AddComponent<EarlyModeTeller>().mode = row.mode;
+  };
   LoadFight();
   auto* pause = hub().GetComponent<PauseMenu>();
   EXPECT_EQ(pause->duringExam, row.duringExam) << "before the hub's start";
@@ -217,8 +223,8 @@ TEST_P(ModeTest, PauseScreenLearnsWhetherAnExamRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
-                         ::testing::Values(ModeRow{CurrentExam::kEndless, false}, ModeRow{CurrentExam::kTutorial, false},
-                                           ModeRow{5, true}));
+                         ::testing::Values(ModeRow{CurrentExam::kEndless, false},
+                                           ModeRow{CurrentExam::kTutorial, false}, ModeRow{5, true}));
 
 }  // namespace
 

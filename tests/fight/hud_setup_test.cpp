@@ -4,9 +4,9 @@
 
 #include "common/current_exam.h"
 #include "common/save_keys.h"
+#include "engine/platform/scene_manager.h"
 #include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
-#include "engine/platform/scene_manager.h"
 #include "scenes/scene_list.h"
 #include "tests/fight/hud_fixture.h"
 
@@ -20,7 +20,9 @@ struct PowerupRow {
   bool icon2Shown;
 };
 
-std::ostream& operator<<(std::ostream& out, const PowerupRow& r) { return out << "slots " << r.pu1 << "," << r.pu2; }
+std::ostream& operator<<(std::ostream& out, const PowerupRow& r) {
+  return out << "slots " << r.pu1 << "," << r.pu2;
+}
 
 class HudPowerupTest : public HudFixture, public ::testing::WithParamInterface<PowerupRow> {};
 
@@ -43,7 +45,8 @@ TEST_P(HudPowerupTest, IconsFollowTheStoredSlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, HudPowerupTest,
-                         ::testing::Values(PowerupRow{0, 0, 0, 0, false}, PowerupRow{7, 0, kSecretInactive, 0, false},
+                         ::testing::Values(PowerupRow{0, 0, 0, 0, false},
+                                           PowerupRow{7, 0, kSecretInactive, 0, false},
                                            PowerupRow{0, 7, 0, kSecretInactive, true},
                                            PowerupRow{7, 7, kSecretInactive, kSecretInactive, true},
                                            PowerupRow{3, 5, 3, 5, true}, PowerupRow{42, -1, 0, 0, false}));
@@ -89,7 +92,9 @@ TEST_P(HudBeltTest, ExperienceBarTakesTheBeltsColourAndCap) {
   const BeltRow row = GetParam();
   Seed(SaveKeys::kCurrentBelt, row.belt);
   Seed(SaveKeys::kCurrentExperience, 60);
-  adjust = [](engine::Scene& scene) { scene.Find(HudName::kExperienceBar)->GetComponent<engine::Image>()->color = kSceneBarColour; };
+  adjust = [](engine::Scene& scene) {
+    scene.Find(HudName::kExperienceBar)->GetComponent<engine::Image>()->color = kSceneBarColour;
+  };
   LoadFight();
   engine::Image& bar = image(HudName::kExperienceBar);
   EXPECT_FLOAT_EQ(bar.fillAmount(), row.fill);
@@ -173,7 +178,8 @@ TEST_P(HudNameTest, NameShowsInCapitalsAsPlainText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HudNameTest,
-                         ::testing::Values(NameRow{"<color=red>ab", "<COLOR=RED>AB"}, NameRow{"jos\xC3\xA9 \xE5\xA4\xAA", "JOS\xC3\xA9 \xE5\xA4\xAA"},
+                         ::testing::Values(NameRow{"<color=red>ab", "<COLOR=RED>AB"},
+                                           NameRow{"jos\xC3\xA9 \xE5\xA4\xAA", "JOS\xC3\xA9 \xE5\xA4\xAA"},
                                            NameRow{"Zz9_q", "ZZ9_Q"}, NameRow{"", ""}));
 
 TEST_F(HudFixture, StoredProgressReachesTheTexts) {

@@ -61,7 +61,7 @@ TEST_F(WarningTest, BusyLaneUsesItsSecondImageAndAThirdReusesIt) {
   EXPECT_EQ(frame(warning(3)), 1);
   EXPECT_EQ(frame(warning(0)), 1);
   hub().RocketModeWarning(0);
-  EXPECT_EQ(frame(warning(3)), 0);  // restarted on the second image
+  EXPECT_EQ(frame(warning(3)), 0);   // restarted on the second image
   EXPECT_LT(warning(0).color.a, 1);  // the first image is fading untouched
 }
 
@@ -88,7 +88,9 @@ struct ParryRow {
   int firstFrame;
 };
 
-std::ostream& operator<<(std::ostream& out, const ParryRow& r) { return out << "pink " << r.pinkParry << " type " << r.type; }
+std::ostream& operator<<(std::ostream& out, const ParryRow& r) {
+  return out << "pink " << r.pinkParry << " type " << r.type;
+}
 
 class ParryWarningTest : public WarningTest, public ::testing::WithParamInterface<ParryRow> {};
 

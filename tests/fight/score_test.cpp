@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "common/save_keys.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/end_score.h"
 #include "fight/high_score_display_end.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/fight/hud_fixture.h"
 
 namespace {
@@ -16,7 +16,8 @@ class ScoreTest : public HudFixture {
   engine::Color scoreColor() { return scoreLabel().color; }
   int checks() {
     const auto& c = enemy().calls;
-    return static_cast<int>(std::count_if(c.begin(), c.end(), [](const std::string& s) { return s.rfind("CheckScore", 0) == 0; }));
+    return static_cast<int>(std::count_if(
+        c.begin(), c.end(), [](const std::string& s) { return s.rfind("CheckScore", 0) == 0; }));
   }
   void Hits(int n) {
     for (int i = 0; i < n; ++i) score().AddScore();

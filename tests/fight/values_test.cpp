@@ -67,7 +67,7 @@ struct LevelCase {
 };
 
 TEST(ExpStatTest, LevelIsClampedThenTruncated) {
-  const std::vector<LevelCase> cases = {{0, 1},  {12, 10}, {3.7f, 3},   {1, 1},          {10, 10},
+  const std::vector<LevelCase> cases = {{0, 1},      {12, 10},    {3.7f, 3}, {1, 1},     {10, 10},
                                         {-1e30f, 1}, {1e30f, 10}, {kNaN, 1}, {kInf, 10}, {-kInf, 1}};
   for (const LevelCase& c : cases) {
     SCOPED_TRACE("level written " + std::to_string(c.write));
@@ -131,8 +131,10 @@ TEST(ExamRequirementsTest, RulesPerMode) {
     EXPECT_EQ(ExamRequirements::BagHealth(r.exam), r.health);
     EXPECT_EQ(ExamRequirements::Respawns(r.exam), r.respawns);
     EXPECT_EQ(ExamRequirements::RespawnType(r.exam), r.respawnType);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(ExamRequirements::BagType(r.exam, orders[k]), r.types[k]) << "order " << orders[k];
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(ExamRequirements::NthBagType(r.exam, n), r.nthTypes[n - 1]) << "respawned " << n;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(ExamRequirements::BagType(r.exam, orders[k]), r.types[k]) << "order " << orders[k];
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(ExamRequirements::NthBagType(r.exam, n), r.nthTypes[n - 1]) << "respawned " << n;
   }
 }
 
