@@ -2,6 +2,7 @@
 // images and the templates the hub makes copies of.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/hud_names.h"
 #include "common/scene_names.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "fight/banner_life.h"
 #include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
@@ -27,12 +29,26 @@ constexpr float kSecondWarningShift = 170;
 constexpr std::array<float, UIManager::kLanes> kWarningY = {250, 0, -250};
 constexpr engine::Color kWarningAtLoad{1, 1, 1, 0};
 constexpr engine::Vec2 kBannerSize{800, 300};
+constexpr int kBannerFont = 160;
 constexpr int kPowerupCount = 10;
 
-engine::Prefab BannerTemplate(std::string name, std::string controller) {
-  return {name, [name, controller](engine::Object& root) {
+// A banner shows its words as labels; its clip switches them and ends by removing the banner.
+struct BannerWord {
+  const char* name;
+  const char* text;
+};
+
+engine::Prefab BannerTemplate(std::string name, std::string controller, std::vector<BannerWord> words) {
+  return {name, [controller, words](engine::Object& root) {
             engine::RectTransform::Of(root).sizeDelta = kBannerSize;
-            root.AddComponent<engine::Image>().sprite = PlaceholderSprite(name);
+            for (const BannerWord& word : words) {
+              engine::Object& label = root.scene().CreateObject(word.name, &root.transform());
+              engine::RectTransform::Of(label).StretchToParent();
+              auto& text = label.AddComponent<engine::Text>();
+              text.text = word.text;
+              text.fontSize = kBannerFont;
+              text.alignment = engine::TextAnchor::MiddleCenter;
+            }
             root.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
             root.AddComponent<BannerLife>();
           }};
@@ -45,8 +61,9 @@ UIManager::SpriteList Placeholders(const std::string& prefix, int count) {
 }
 
 void SetTemplates(UIManager& hub) {
-  hub.readyFight = BannerTemplate("ReadyFight", "anim/hud_ready_fight.json");
-  hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json");
+  hub.readyFight =
+      BannerTemplate("ReadyFight", "anim/hud_ready_fight.json", {{"Ready", "READY"}, {"Fight", "FIGHT!"}});
+  hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json", {{"KO", "K.O."}});
   hub.CelebrationLanterns = {"CelebrationLanterns",
                              [](engine::Object& root) { engine::RectTransform::Of(root).StretchToParent(); }};
   hub.tutorialManagerGO = {std::string(HudName::kTutorialManager),

@@ -166,7 +166,13 @@ TEST_F(HudFixture, BannersSitUnderTheHudAndRemoveThemselves) {
   EXPECT_EQ(ko->transform().parent(), &hub().transform());
   EXPECT_EQ(ko->transform().position(), engine::Vec3(5, 2, 0));
   EXPECT_EQ(ko->transform().GetSiblingIndex(), hub().transform().childCount() - 1);
-  run.StepSeconds(1.3);
+  run.StepSeconds(0.4);
+  EXPECT_TRUE(ready->transform().Find("Ready")->gameObject().activeSelf());
+  EXPECT_FALSE(ready->transform().Find("Fight")->gameObject().activeSelf());
+  run.StepSeconds(0.6);
+  EXPECT_FALSE(ready->transform().Find("Ready")->gameObject().activeSelf());
+  EXPECT_TRUE(ready->transform().Find("Fight")->gameObject().activeSelf());
+  run.StepSeconds(0.3);
   EXPECT_NE(world.Find("ReadyFight(Clone)"), nullptr);
   run.StepSeconds(0.4);
   EXPECT_EQ(world.Find("ReadyFight(Clone)"), nullptr);
