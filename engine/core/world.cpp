@@ -211,6 +211,8 @@ void World::UnloadAllScenes() {
 
 void World::UnloadScene(Scene& scene) {
   if (&scene == persistentScene_) return;
+  // Service panels that belong to the scene go first, while their owners still live.
+  services_->OnSceneUnloading(scene);
   scene.unloading_ = true;
   // Roots first, in reverse creation order; each takes its subtree with it.
   std::vector<Ref<Object>> roots;
