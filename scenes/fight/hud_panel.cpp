@@ -25,6 +25,11 @@ constexpr engine::Vec2 kButtonSize{220, 220};
 constexpr engine::Vec2 kStarSize{140, 140};
 constexpr float kStarSpacing = 180;
 constexpr engine::Vec3 kHiddenStar{0, 0, 0};
+constexpr engine::Color kShuiFrame{0.2f, 0.2f, 0.25f, 1};
+constexpr engine::Color kShuiWater{0.2f, 0.6f, 1, 1};
+constexpr engine::Color kGlow{1, 0.9f, 0.3f, 0.4f};
+constexpr engine::Vec2 kExpBarSize{700, 40};
+constexpr engine::Color kExpBarBack{0.35f, 0.35f, 0.35f, 1};
 
 void PlaceholderAnimator(engine::Object& object, const char* controller) {
   object.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
@@ -39,7 +44,8 @@ void BuildTexts(engine::Scene& scene, engine::Transform& panel) {
 }
 
 void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {
-  engine::Object& bar = MakeImage(scene, HudName::kExperienceBar, panel, {0, 800}, {700, 40});
+  MakeImage(scene, "ExperienceBarBack", panel, {0, 800}, kExpBarSize, kExpBarBack);
+  engine::Object& bar = MakeImage(scene, HudName::kExperienceBar, panel, {0, 800}, kExpBarSize);
   auto* fill = bar.GetComponent<engine::Image>();
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -49,15 +55,17 @@ void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {
 }
 
 void BuildShuiMeter(engine::Scene& scene, engine::Transform& panel) {
-  engine::Object& frame = MakeImage(scene, HudName::kShuiMeterFrame, panel, {-380, 650}, {220, 40});
-  engine::Object& fill = MakeImage(scene, HudName::kShuiMeterFill, panel, {-380, 650}, {200, 30});
+  engine::Object& frame =
+      MakeImage(scene, HudName::kShuiMeterFrame, panel, {-380, 650}, {220, 40}, kShuiFrame);
+  engine::Object& fill = MakeImage(scene, HudName::kShuiMeterFill, panel, {-380, 650}, {200, 30}, kShuiWater);
   auto* fillImage = fill.GetComponent<engine::Image>();
   fillImage->type = engine::Image::Type::Filled;
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
   fillImage->SetFillAmount(1);
   frame.GetComponent<engine::Image>()->SetEnabled(false);
   fillImage->SetEnabled(false);
-  MakeImage(scene, "YinYang", panel, {-380, 740}, kIconSize).tag = std::string(HudTag::kActionImage);
+  Labelled(MakeImage(scene, "YinYang", panel, {-380, 740}, kIconSize)).tag =
+      std::string(HudTag::kActionImage);
 }
 
 void BuildPowerupIcons(engine::Scene& scene, engine::Transform& panel) {
@@ -80,8 +88,8 @@ void BindToFighter(engine::Button& button) {
 
 engine::Button& BuildRhythmButton(engine::Scene& scene, engine::Transform& panel, std::string_view name,
                                   engine::Vec2 at) {
-  engine::Object& object = MakeImage(scene, name, panel, at, kButtonSize);
-  MakeImage(scene, std::string(name) + "Glow", object.transform(), {}, kButtonSize);
+  engine::Object& object = Labelled(MakeImage(scene, name, panel, at, kButtonSize));
+  MakeImage(scene, std::string(name) + "Glow", object.transform(), {}, kButtonSize, kGlow);
   return object.AddComponent<engine::Button>();
 }
 
@@ -95,11 +103,14 @@ void BuildButtons(engine::Scene& scene, engine::Transform& panel) {
 void BuildCelebration(engine::Scene& scene, engine::Transform& panel) {
   engine::Object& holder = MakeElement(scene, HudName::kStarsHolder, panel, {0, 200}, {600, 200});
   for (int i = 0; i < 3; ++i) {
-    engine::Object& star = MakeImage(scene, "Star" + std::to_string(i), holder.transform(),
-                                     {kStarSpacing * static_cast<float>(i - 1), 0}, kStarSize);
+    engine::Object& star = Labelled(MakeImage(scene, "Star" + std::to_string(i), holder.transform(),
+                                              {kStarSpacing * static_cast<float>(i - 1), 0}, kStarSize));
     star.transform().SetLocalScale(kHiddenStar);
   }
-  MakeImage(scene, HudName::kBeltToAchieve, panel, {0, 0}, {500, 80});
+  // Shown by the exam celebration only.
+  MakeImage(scene, HudName::kBeltToAchieve, panel, {0, 0}, {500, 80})
+      .GetComponent<engine::Image>()
+      ->SetEnabled(false);
   PlaceholderAnimator(MakeElement(scene, HudName::kCelebrationOverlayBelts, panel, {}, {1080, 1920}),
                       "anim/hud_celebration_overlay.json");
   MakeElement(scene, HudName::kWatchAdPanel, panel, {0, -300}, {800, 400});

@@ -23,6 +23,8 @@ engine::Object& MakeImage(engine::Scene& scene, std::string_view name, engine::T
                           engine::Color color = engine::Color::white());
 engine::Object& MakeLabel(engine::Scene& scene, std::string_view name, engine::Transform& parent,
                           engine::Vec2 position, std::string_view text, int fontSize);
+// Plain boxes until the art comes; pieces that will carry art show their name on a placeholder.
+engine::Object& Labelled(engine::Object& object);
 // A stand-in picture: the backend draws a box labelled with its name.
 std::shared_ptr<const engine::Sprite> PlaceholderSprite(std::string name);
 

@@ -22,7 +22,6 @@ engine::Object& MakeImage(engine::Scene& scene, std::string_view name, engine::T
   engine::Object& object = MakeElement(scene, name, parent, position, size);
   auto& image = object.AddComponent<engine::Image>();
   image.color = color;
-  image.sprite = PlaceholderSprite(std::string(name));
   return object;
 }
 
@@ -43,4 +42,9 @@ std::shared_ptr<const engine::Sprite> PlaceholderSprite(std::string name) {
   sprite->name = std::move(name);
   sprite->placeholder = true;
   return sprite;
+}
+
+engine::Object& Labelled(engine::Object& object) {
+  if (auto* image = object.GetComponent<engine::Image>()) image->sprite = PlaceholderSprite(object.name);
+  return object;
 }
