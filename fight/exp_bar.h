@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/experience_table.h"
+#include "fight/belt_colors.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -37,16 +38,16 @@ class ExpBar : public engine::Component {
   const std::array<int, 12>& experienceToLevelAmounts = ::experienceToLevelAmounts;
 
   // Scene data: the belt colours, white to black.
-  engine::Color whiteColor = engine::Color::FromBytes(255, 255, 255);
-  engine::Color greyColor = engine::Color::FromBytes(166, 166, 166);
-  engine::Color yellowColor = engine::Color::FromBytes(255, 200, 0);
-  engine::Color orangeColor = engine::Color::FromBytes(255, 117, 0);
-  engine::Color greenColor = engine::Color::FromBytes(64, 180, 0);
-  engine::Color blueColor = engine::Color::FromBytes(0, 100, 220);
-  engine::Color purpleColor = engine::Color::FromBytes(100, 0, 220);
-  engine::Color brownColor = engine::Color::FromBytes(90, 40, 40);
-  engine::Color redColor = engine::Color::FromBytes(255, 0, 40);
-  engine::Color blackColor = engine::Color::FromBytes(0, 0, 0);
+  engine::Color whiteColor = BeltColors::kByBelt[0];
+  engine::Color greyColor = BeltColors::kByBelt[1];
+  engine::Color yellowColor = BeltColors::kByBelt[2];
+  engine::Color orangeColor = BeltColors::kByBelt[3];
+  engine::Color greenColor = BeltColors::kByBelt[4];
+  engine::Color blueColor = BeltColors::kByBelt[5];
+  engine::Color purpleColor = BeltColors::kByBelt[6];
+  engine::Color brownColor = BeltColors::kByBelt[7];
+  engine::Color redColor = BeltColors::kByBelt[8];
+  engine::Color blackColor = BeltColors::kByBelt[9];
   static constexpr engine::Color nextColorBlackBelt{0.73f, 0.65f, 0.55f, 1};
   engine::Color currentColor;
   float fillAmount = 0;

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fight/belt_colors.h"
 #include "fight/player_name.h"
 #include "fight/score.h"
 #include "fight/tutorial_manager.h"
@@ -32,14 +33,6 @@
 #include "progression/player_stats.h"
 
 namespace {
-// The belt colours of the experience bar, white to black; belt 11 keeps the scene's colour.
-constexpr std::array<engine::Color, 10> kBeltColors = {
-    engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(166, 166, 166),
-    engine::Color::FromBytes(255, 200, 0),   engine::Color::FromBytes(255, 117, 0),
-    engine::Color::FromBytes(64, 180, 0),    engine::Color::FromBytes(0, 100, 220),
-    engine::Color::FromBytes(100, 0, 220),   engine::Color::FromBytes(90, 40, 40),
-    engine::Color::FromBytes(255, 0, 40),    engine::Color::FromBytes(0, 0, 0),
-};
 // Black experience texts read on the white bar only.
 constexpr engine::Color kTextOnWhiteBelt = engine::Color::black();
 constexpr engine::Color kTextOnColouredBelt = engine::Color::white();
@@ -195,7 +188,7 @@ void UIManager::SetExperienceBar() {
   if (!experienceBar) return;
   experienceBar->SetFillAmount(static_cast<float>(currentExp) /
                                static_cast<float>(ExperienceCapOfBelt(belt)));
-  if (belt <= Belt::kBlack) experienceBar->color = kBeltColors[static_cast<std::size_t>(belt - 1)];
+  if (belt <= Belt::kBlack) experienceBar->color = BeltColors::kByBelt[static_cast<std::size_t>(belt - 1)];
 }
 
 void UIManager::WirePowerupIcons() {
