@@ -16,4 +16,18 @@ inline constexpr std::string_view kPlayerSprite = "Player_";  // the body's spri
 inline constexpr std::string_view kTouchExamples = "touchExamples";
 inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
 inline constexpr std::string_view kPlayerStats = "PlayerStats";
+// The camera rig and the services on it.
+inline constexpr std::string_view kCameraDolly = "CameraDolly";
+inline constexpr std::string_view kMainCamera = "Main Camera";
+inline constexpr std::string_view kWallBoundary = "WallBoundary";
+inline constexpr std::string_view kCameraShake = "CameraShake";
+inline constexpr std::string_view kServices = "Services";  // carries MoveObject
+// The stage markers the rig glides between; the fighter's dash advances the same two objects.
+inline constexpr std::string_view kStartMarker = "startMarker";
+inline constexpr std::string_view kEndMarker = "endMarker";
 }  // namespace SceneName
+
+// Tags of the camera rig's own children.
+namespace ServiceTag {
+inline constexpr std::string_view kWallBoundary = "wallBoundary";
+}  // namespace ServiceTag
