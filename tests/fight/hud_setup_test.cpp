@@ -7,6 +7,7 @@
 #include "engine/platform/scene_manager.h"
 #include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
+#include "presentation/move_cam.h"
 #include "scenes/scene_list.h"
 #include "tests/fight/hud_fixture.h"
 
@@ -214,6 +215,10 @@ TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
   EXPECT_NE(world.Find(SceneName::kExamRequirements), nullptr);
   EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kKicksPracticed));
   EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kWallsBroken));
+  auto* rig = world.FindObjectOfType<MoveCam>();
+  ASSERT_NE(rig, nullptr);
+  hubObject->GetComponent<UIManager>()->ZoomOutCamera();
+  EXPECT_TRUE(rig->zooming());
 }
 
 }  // namespace
