@@ -187,3 +187,37 @@ TEST_F(BestLineTest, ShowsSlotZeroLiterally) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BandRow {
+  int score;
+  int bagDifficulty;
+  int cpuDifficulty;
+  int firstAttack;
+  int lastAttack;
+  float stateDuration;
+};
+
+// Climbing through the bands in order: each row is what the opponent holds after that score.
+TEST_F(HudFixture, ScoreBandsRaiseTheOpponentAndNeverLowerIt) {
+  LoadFight();
+  const std::vector<BandRow> rows = {
+      {19, 1, 1, 0, 8, 0.6f},    {20, 2, 2, 0, 24, 0.6f},  {35, 2, 2, 0, 24, 0.6f},  {36, 3, 3, 0, 31, 0.7f},
+      {47, 3, 3, 0, 31, 0.7f},   {48, 4, 3, 16, 32, 0.8f}, {57, 4, 3, 16, 32, 0.8f}, {58, 5, 3, 16, 32, 0.8f},
+      {77, 5, 3, 16, 32, 0.8f},  {78, 6, 3, 16, 43, 0.8f}, {95, 6, 3, 16, 43, 0.8f}, {96, 7, 3, 16, 43, 0.8f},
+      {500, 7, 3, 16, 43, 0.8f}, {0, 7, 3, 16, 43, 0.8f},
+  };
+  for (const BandRow& r : rows) {
+    SCOPED_TRACE("score " + std::to_string(r.score));
+    enemy().CheckScore(r.score);
+    EXPECT_EQ(bag().bagDifficulty, r.bagDifficulty);
+    EXPECT_EQ(enemy().cpuDifficulty, r.cpuDifficulty);
+    EXPECT_EQ(enemy().startingRangeOfAtks, r.firstAttack);
+    EXPECT_EQ(enemy().endRangeOfAtks, r.lastAttack);
+    EXPECT_FLOAT_EQ(enemy().stateDuration, r.stateDuration);
+  }
+  EXPECT_TRUE(engine::Log::Contains("check score"));
+}
+
+}  // namespace
