@@ -222,3 +222,50 @@ TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other subsystems' fixtures put a bare hub in their scenes.
+TEST(BareHubTest, AHubAloneStartsAndAnswersEveryCall) {
+  engine::Log::Clear();
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  world.LoadSceneNow(SceneIndex::kFight, "Fight", [](engine::Scene& scene) {
+    engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));
+    hubObject.tag = std::string(ObjectTag::kUIManager);
+    hubObject.AddComponent<UIManager>();
+    scene.CreateObject(std::string(SceneName::kScore)).AddComponent<Score>();
+  });
+  UIManager& hub = *world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+  hub.ReadyFight();
+  hub.QueueKOScreen();
+  hub.TurnMovementColliderON();
+  hub.SetExamOrEndlessForRestart(3);
+  for (int side = -1; side <= 3; ++side) {
+    hub.RocketModeWarning(side);
+    hub.RocketModeWarning(side, 0);
+  }
+  hub.SwitchShuiBar(1);
+  hub.UpdateShuiBarAfterMove(0);
+  hub.SetGuardBreakButtonON(true);
+  hub.SetDemonButtonON(true);
+  hub.ClickGuardBreakButton();
+  hub.ClickDemonButton();
+  hub.DeactivateExtraHeart();
+  hub.ActivateSecretStuffUI();
+  hub.Respawned();
+  hub.ZoomInCamera();
+  hub.ZoomOutCamera();
+  hub.fullEX = true;
+  Score& score = *world.Find(SceneName::kScore)->GetComponent<Score>();
+  score.AddScore();
+  score.AddDemonScore();
+  score.SetScore(0);
+  score.SetScore(0, 1);
+  run.StepSeconds(3);
+  EXPECT_EQ(hub.calls.front(), "ReadyFight");
+  EXPECT_TRUE(engine::Log::Contains("no scene object \"experienceUIAmnt2\""));
+  EXPECT_TRUE(engine::Log::Contains("no PauseMenu"));
+}
+
+}  // namespace
