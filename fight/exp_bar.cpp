@@ -138,8 +138,8 @@ void ExpBar::ScheduleClicks(int amount) {
   }
 }
 
-// The gain is removed and added back on purpose: the target is the same fraction the stored
-// total gives, whatever order the caller adds in.
+// The target is worked out as where the gain began plus the gain, as the bar always has; in
+// single precision that can differ from total / cap in the last bit, and the saved fills match it.
 engine::Routine ExpBar::FillBarCor(int total, int gain) {
   const int cap = Cap();
   const float target = engine::Clamp01(Fraction(total, cap) - Fraction(gain, cap) + Fraction(gain, cap));
