@@ -138,8 +138,8 @@ void ExpBar::ScheduleClicks(int amount) {
   }
 }
 
-// The target is worked out as where the gain began plus the gain, as the bar always has; in
-// single precision that can differ from total / cap in the last bit, and the saved fills match it.
+// Where the gain began plus the gain, as the bar has always worked it out; in single precision
+// it may differ from total / cap in the last bit.
 engine::Routine ExpBar::FillBarCor(int total, int gain) {
   const int cap = Cap();
   const float target = engine::Clamp01(Fraction(total, cap) - Fraction(gain, cap) + Fraction(gain, cap));
