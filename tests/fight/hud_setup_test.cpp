@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HudNameTest,
                                            NameRow{"jos\xC3\xA9 \xE5\xA4\xAA", "JOS\xC3\xA9 \xE5\xA4\xAA"},
                                            NameRow{"Zz9_q", "ZZ9_Q"}, NameRow{"", ""}));
 
-TEST_F(HudFixture, StoredProgressReachesTheTexts) {
+TEST_F(HudFixture, SceneStartClearsTutorialTextsAndHidesEndScreenPieces) {
   LoadFight();
   EXPECT_EQ(label(HudName::kTutorialText).text, "");
   EXPECT_EQ(label(HudName::kTutorialText2).text, "");
