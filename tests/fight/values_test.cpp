@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/save_keys.h"
+#include "common/scene_index.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/store/prefs.h"
 #include "fight/exam_requirements.h"
 #include "fight/exp_stat.h"
+#include "fight/player_stats_logic.h"
 #include "fight/stat.h"
 
 namespace {
@@ -135,6 +140,40 @@ TEST(ExamRequirementsTest, RulesPerMode) {
       EXPECT_EQ(ExamRequirements::BagType(r.exam, orders[k]), r.types[k]) << "order " << orders[k];
     for (int n = 1; n <= 3; ++n)
       EXPECT_EQ(ExamRequirements::NthBagType(r.exam, n), r.nthTypes[n - 1]) << "respawned " << n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerStatsLogicTest, SceneStartReadsAndCreatesItsKeys) {
+  struct Row {
+    bool seeded;
+    int level, experience, exam;
+    float maxVal, current;
+  };
+  for (const Row& row :
+       {Row{false, 1, 0, 1, 100, 0}, Row{true, 3, 250, 4, 300, 250}, Row{true, 2, 500, 0, 200, 200}}) {
+    SCOPED_TRACE(row.seeded ? "seeded level " + std::to_string(row.level) : std::string("fresh store"));
+    engine::World world;
+    if (row.seeded) {
+      world.prefs().SetInt(SaveKeys::kCurrentLevel, row.level);
+      world.prefs().SetInt(SaveKeys::kCurrentExperience, row.experience);
+      world.prefs().SetInt(SaveKeys::kCurrentExam, row.exam);
+    }
+    world.LoadSceneNow(SceneIndex::kMenu, "Menu", [](engine::Scene& scene) {
+      scene.CreateObject("Legacy").AddComponent<PlayerStatsLogic>();
+    });
+    auto& logic = *world.Find("Legacy")->GetComponent<PlayerStatsLogic>();
+    EXPECT_EQ(logic.currentLevel, row.level);
+    EXPECT_EQ(logic.experiencePoints, row.experience);
+    EXPECT_EQ(logic.currentExam, row.exam);
+    EXPECT_FLOAT_EQ(logic.expStat.MaxVal(), row.maxVal);
+    EXPECT_FLOAT_EQ(logic.expStat.CurrentVal(), row.current);
+    EXPECT_EQ(world.prefs().GetInt(SaveKeys::kCurrentLevel, -1), row.level);
+    EXPECT_EQ(world.prefs().GetInt(SaveKeys::kCurrentExperience, -1), row.experience);
+    EXPECT_EQ(world.prefs().GetInt(SaveKeys::kCurrentExam, -1), row.exam);
   }
 }
 
