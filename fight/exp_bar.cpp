@@ -65,8 +65,8 @@ void ExpBar::SetUp() {
   currentExp = prefs().GetInt(SaveKeys::kCurrentExperience, SaveDefaults::kCurrentExperience);
   if (engine::Object* o = Find(SceneName::kPlayerStats)) playerStats = o->GetComponent<PlayerStats>();
   auto child = [this](int index) -> engine::Ref<engine::Image> {
+    if (index >= transform().childCount()) return nullptr;
     engine::Transform* t = transform().GetChild(index);
-    if (t == nullptr) return nullptr;
     return t->gameObject().GetComponent<engine::Image>();
   };
   beltLogo = child(kLogoChild);

@@ -141,7 +141,7 @@ class UIManager : public engine::Component {
   void ShowButton(RhythmButton& button, bool on);
   void ShowShuiMeter(bool on);
   bool ShuiDrainRunning() const;
-  void SetIconOfSlotsHolding(int powerupId, const std::shared_ptr<const engine::Sprite>& sprite);
+  void SetIconOfSlotsHolding(int powerupId, const SpriteList& list, int index, std::string_view listName);
 
   // ui_manager_warnings.cpp
   engine::Routine FlashWarning(int side, int firstFrame);

@@ -107,19 +107,23 @@ void UIManager::ClickGuardBreakButton() {
 
 void UIManager::ClickDemonButton() { ShowButton(demonButton, false); }
 
-void UIManager::SetIconOfSlotsHolding(int powerupId, const std::shared_ptr<const engine::Sprite>& sprite) {
-  if (powerUp1 == powerupId && powerUp1Img) powerUp1Img->sprite = sprite;
-  if (powerUp2 == powerupId && powerUp2Img) powerUp2Img->sprite = sprite;
+void UIManager::SetIconOfSlotsHolding(int powerupId, const SpriteList& list, int index,
+                                      std::string_view listName) {
+  const bool slot1 = powerUp1 == powerupId && powerUp1Img;
+  const bool slot2 = powerUp2 == powerupId && powerUp2Img;
+  if (!slot1 && !slot2) return;
+  const std::shared_ptr<const engine::Sprite> sprite = SpriteAt(list, index, listName);
+  if (slot1) powerUp1Img->sprite = sprite;
+  if (slot2) powerUp2Img->sprite = sprite;
 }
 
 void UIManager::DeactivateExtraHeart() {
   RecordCall(calls, kOwner, "DeactivateExtraHeart");
-  SetIconOfSlotsHolding(PowerupId::kHeartUp,
-                        SpriteAt(powerupImagesDeactivated, kUsedHeartSprite, "powerupImagesDeactivated"));
+  SetIconOfSlotsHolding(PowerupId::kHeartUp, powerupImagesDeactivated, kUsedHeartSprite,
+                        "powerupImagesDeactivated");
 }
 
 void UIManager::ActivateSecretStuffUI() {
   RecordCall(calls, kOwner, "ActivateSecretStuffUI");
-  SetIconOfSlotsHolding(PowerupId::kSecretStuff,
-                        SpriteAt(powerupImages, kSecretStuffActiveSprite, "powerupImages"));
+  SetIconOfSlotsHolding(PowerupId::kSecretStuff, powerupImages, kSecretStuffActiveSprite, "powerupImages");
 }

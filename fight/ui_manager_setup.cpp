@@ -1,6 +1,7 @@
 // Scene start of the HUD hub: it finds the HUD's pieces by name, tag and child index and shows
 // the stored progress. A piece the scene lacks is named in the log once and the operations that
-// need it do nothing, so a trimmed scene still fights.
+// need it do nothing, so a trimmed scene still fights. Those notes are plain information: test
+// scenes of other subsystems hold a bare hub on purpose.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -80,13 +81,13 @@ void UIManager::Start() {
 
 engine::Object* UIManager::FindNamed(std::string_view name) {
   engine::Object* found = Find(name);
-  if (found == nullptr) engine::Log::Warn("UIManager: no scene object \"" + std::string(name) + "\"");
+  if (found == nullptr) engine::Log::Info("UIManager: no scene object \"" + std::string(name) + "\"");
   return found;
 }
 
 engine::Object* UIManager::FindTagged(std::string_view tag) {
   engine::Object* found = FindWithTag(tag);
-  if (found == nullptr) engine::Log::Warn("UIManager: no scene object tagged \"" + std::string(tag) + "\"");
+  if (found == nullptr) engine::Log::Info("UIManager: no scene object tagged \"" + std::string(tag) + "\"");
   return found;
 }
 
@@ -94,7 +95,7 @@ engine::Ref<engine::Text> UIManager::FindLabel(std::string_view name) {
   engine::Object* object = FindNamed(name);
   if (object == nullptr) return nullptr;
   auto* label = object->GetComponent<engine::Text>();
-  if (label == nullptr) engine::Log::Warn("UIManager: \"" + std::string(name) + "\" has no text label");
+  if (label == nullptr) engine::Log::Info("UIManager: \"" + std::string(name) + "\" has no text label");
   return label;
 }
 
@@ -102,7 +103,7 @@ engine::Ref<engine::Image> UIManager::FindImage(std::string_view name) {
   engine::Object* object = FindNamed(name);
   if (object == nullptr) return nullptr;
   auto* image = object->GetComponent<engine::Image>();
-  if (image == nullptr) engine::Log::Warn("UIManager: \"" + std::string(name) + "\" has no image");
+  if (image == nullptr) engine::Log::Info("UIManager: \"" + std::string(name) + "\" has no image");
   return image;
 }
 
@@ -129,7 +130,7 @@ void UIManager::FindServices() {
   if (engine::Object* o = FindTagged(ObjectTag::kPlayer)) player = o->GetComponent<Player>();
   if (engine::Object* o = FindNamed(SceneName::kPlayerPrime)) playerSkills = o->GetComponent<PlayerSkills>();
   moveCam = FindObjectOfType<MoveCam>();
-  if (!moveCam) engine::Log::Warn("UIManager: no camera rig (MoveCam)");
+  if (!moveCam) engine::Log::Info("UIManager: no camera rig (MoveCam)");
   if (engine::Object* o = FindNamed(SceneName::kScore)) score = o->GetComponent<Score>();
   engine::Log::Info("UIManager: no Leaderboard in this build, high scores are not offered");
   if (engine::Object* o = FindNamed(SceneName::kPlayerStats)) playerStats = o->GetComponent<PlayerStats>();
@@ -195,6 +196,7 @@ void UIManager::WirePowerupIcons() {
   auto iconOf = [this](std::string_view holderName) -> engine::Ref<engine::Image> {
     engine::Object* holder = FindNamed(holderName);
     if (holder == nullptr) return nullptr;
+    if (holder->transform().childCount() <= kPowerupIconChild) return nullptr;
     engine::Transform* icon = holder->transform().GetChild(kPowerupIconChild);
     return icon != nullptr ? icon->gameObject().GetComponent<engine::Image>() : nullptr;
   };
@@ -205,17 +207,17 @@ void UIManager::WirePowerupIcons() {
   if (powerUp2 == PowerupId::kEmpty && powerUp2Img) powerUp2Img->SetEnabled(false);
   if (powerUp1Img) powerUp1Img->sprite = SpriteAt(powerupImages, powerUp1, "powerupImages");
   if (powerUp2Img) powerUp2Img->sprite = SpriteAt(powerupImages, powerUp2, "powerupImages");
-  SetIconOfSlotsHolding(
-      PowerupId::kSecretStuff,
-      SpriteAt(powerupImagesDeactivated, kSecretStuffInactiveSprite, "powerupImagesDeactivated"));
+  SetIconOfSlotsHolding(PowerupId::kSecretStuff, powerupImagesDeactivated, kSecretStuffInactiveSprite,
+                        "powerupImagesDeactivated");
 }
 
 void UIManager::WireWarningImages() {
   for (std::size_t i = 0; i < warningImages.size(); ++i) {
-    engine::Transform* child = transform().GetChild(kFirstWarningChild + static_cast<int>(i));
+    const int index = kFirstWarningChild + static_cast<int>(i);
+    engine::Transform* child = index < transform().childCount() ? transform().GetChild(index) : nullptr;
     warningImages[i] = child != nullptr ? child->gameObject().GetComponent<engine::Image>() : nullptr;
     if (!warningImages[i])
-      engine::Log::Warn("UIManager: no warning image at child " + std::to_string(kFirstWarningChild + i));
+      engine::Log::Info("UIManager: no warning image at child " + std::to_string(kFirstWarningChild + i));
   }
   warningBls.fill(false);
 }

@@ -215,6 +215,34 @@ TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
   EXPECT_NE(world.Find(SceneName::kExamRequirements), nullptr);
   EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kKicksPracticed));
   EXPECT_TRUE(world.prefs().HasKey(SaveKeys::kWallsBroken));
+  for (std::string_view own : {HudName::kStarsHolder,
+                               HudName::kWatchAdPanel,
+                               HudName::kScoreTextAnim,
+                               HudName::kCollectedScrollsAnim,
+                               HudName::kCurName,
+                               HudName::kMoneyAmount,
+                               HudName::kMoneyAmount2,
+                               HudName::kExpAmount,
+                               HudName::kMaxExpAmount,
+                               HudName::kTutorialText,
+                               HudName::kTutorialText2,
+                               HudName::kNewBestText,
+                               HudName::kExperienceBar,
+                               HudName::kBeltToAchieve,
+                               HudName::kCelebrationOverlayBelts,
+                               HudName::kShuiMeterFrame,
+                               HudName::kShuiMeterFill,
+                               HudName::kPowerup,
+                               HudName::kPowerup2,
+                               HudName::kGuardBreakButton,
+                               HudName::kDemonButton,
+                               SceneName::kScore,
+                               SceneName::kPlayerStats,
+                               HudTag::kScoreWindow,
+                               HudTag::kActionImage}) {
+    EXPECT_FALSE(engine::Log::Contains("\"" + std::string(own) + "\"")) << own;
+  }
+  EXPECT_FALSE(engine::Log::Contains("no warning image"));
   auto* rig = world.FindObjectOfType<MoveCam>();
   ASSERT_NE(rig, nullptr);
   hubObject->GetComponent<UIManager>()->ZoomOutCamera();
