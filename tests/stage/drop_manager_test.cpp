@@ -40,7 +40,8 @@ TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
     SCOPED_TRACE(c.name);
     world.prefs().DeleteAll();
     if (c.belt >= 0) world.prefs().SetInt(SaveKeys::kCurrentBelt, c.belt);
-    Load({.skills = [&c](PlayerSkills& s) {
+    // No hub: it creates the belt key itself, and this table is about what the drops read.
+    Load({.hub = false, .skills = [&c](PlayerSkills& s) {
       s.luckyCatActive = c.lucky;
       s.assistLevel = s.flaskLevel = s.shieldLevel = c.skillLevel;
     }});
