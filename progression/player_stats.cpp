@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
+#include "fight/exp_bar.h"
 #include "presentation/audio_manager.h"
 #include "progression/menu_script.h"
 #include "progression/menu_stats.h"
@@ -92,8 +93,11 @@ void PlayerStats::AddExp(int expToAdd, bool doubleIt) {
 }
 
 void PlayerStats::TellBar(int newExperience, int added) {
-  // The bar's own class joins with the fight HUD; until then the call is noted.
-  RecordCall(calls, "ExpBar", "AddExp", newExperience, added);
+  if (!expBar) {
+    engine::Log::Info("PlayerStats: no ExpBar to show the gain");
+    return;
+  }
+  expBar->AddExp(newExperience, added);
 }
 
 void PlayerStats::SetBelt(int exam) {

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fight/exp_bar.h"
 #include "progression/exam_selector.h"
 #include "progression/menu_script.h"
 #include "progression/menu_sound_manager.h"
@@ -34,7 +35,7 @@ auto On(T& target, void (T::*op)()) {
 }
 
 // Children 0 the belt logo, 1 the preview behind the fill, 2 the fill.
-engine::Object& BuildMenuExpBar(engine::Scene& scene, engine::Transform& parent) {
+ExpBar& BuildMenuExpBar(engine::Scene& scene, engine::Transform& parent) {
   engine::Image& back = menu_widgets::Box(scene, parent, "ExpBar", kBarBack, {0, -500}, {800, 60});
   engine::Transform& bar = back.gameObject().transform();
   menu_widgets::Box(scene, bar, "BeltLogo", engine::Color::white(), {-460, 0}, {90, 90});
@@ -44,7 +45,7 @@ engine::Object& BuildMenuExpBar(engine::Scene& scene, engine::Transform& parent)
     image.fillMethod = engine::Image::FillMethod::Horizontal;
     image.SetFillAmount(0);
   }
-  return back.gameObject();
+  return back.gameObject().AddComponent<ExpBar>();
 }
 
 void BuildDeveloperRow(engine::Scene& scene, engine::Transform& parent, menuScript& menu) {
@@ -83,7 +84,7 @@ void BuildMenuScene(engine::Scene& scene) {
   menu_widgets::Box(scene, root, "TicketPanel", kTicketPanel, {180, -370}, {200, 100});
   wallet.ticketText = Label(scene, root, "ExamTicketAmntTxt", "0", {180, -370}, {200, 100});
   wallet.ticketText->color = engine::Color::black();
-  BuildMenuExpBar(scene, root);
+  stats.expBar = BuildMenuExpBar(scene, root);
   TextButton(scene, root, "QuitButton", "QUIT", {0, -650}, On(menu, &menuScript::Quit));
 
   if (scene.world().developerBuild()) BuildDeveloperRow(scene, root, menu);

@@ -8,6 +8,7 @@
 #include "common/scene_names.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "fight/exp_bar.h"
 #include "presentation/audio_manager.h"
 #include "progression/player_stats.h"
 #include "tests/progression/progression_fixture.h"
@@ -21,6 +22,7 @@ int CountOf(const std::vector<std::string>& calls, const std::string& entry) {
 // The progress holder as the fight scene holds it, with its sound service beside it.
 struct FightHolderTest : ProgressionTest {
   PlayerStats* stats = nullptr;
+  ExpBar* bar = nullptr;
 
   void Seed(int belt, int experience) {
     prefs().SetInt(SaveKeys::kCurrentBelt, belt);
@@ -30,14 +32,17 @@ struct FightHolderTest : ProgressionTest {
     world.LoadSceneNow(SceneIndex::kFight, "Fight", [](engine::Scene& s) {
       s.CreateObject(std::string(SceneName::kAudioManager)).AddComponent<AudioManager>();
       s.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
+      s.CreateObject("EndScreenExpBar").AddComponent<ExpBar>();
     });
     stats = Get<PlayerStats>(SceneName::kPlayerStats);
     ASSERT_NE(stats, nullptr);
+    bar = Get<ExpBar>("EndScreenExpBar");
+    stats->expBar = bar;
   }
   int Sounds() const { return CountOf(stats->calls, "PlayMoneySound"); }
   std::vector<std::string> BarCalls() const {
     std::vector<std::string> out;
-    std::copy_if(stats->calls.begin(), stats->calls.end(), std::back_inserter(out),
+    std::copy_if(bar->calls.begin(), bar->calls.end(), std::back_inserter(out),
                  [](const std::string& c) { return c.rfind("AddExp", 0) == 0; });
     return out;
   }
@@ -55,6 +60,19 @@ TEST_F(ProgressionTest, FirstLaunchCreatesTheHolderAndMenuDefaults) {
     EXPECT_TRUE(prefs().HasKey(key)) << key;
     EXPECT_EQ(prefs().GetInt(key, -1), value) << key;
   }
+}
+
+TEST_F(ProgressionTest, TheFightSceneOnAFreshStoreCreatesTheHolderDefaults) {
+  Open(SceneIndex::kFight);
+  EXPECT_EQ(prefs().GetString(SaveKeys::kCurrentName), "NAME");
+  for (const auto& [key, value] : std::vector<std::pair<std::string_view, int>>{
+           {SaveKeys::kCurrentBelt, 1}, {SaveKeys::kCurrentExperience, 0}, {SaveKeys::kCurrentMoney, 0},
+           {SaveKeys::kCurrentPU1, 1}, {SaveKeys::kCurrentPU2, 0}, {SaveKeys::kExamTickets, 0},
+           {SaveKeys::kBlueCoins, 0}}) {
+    EXPECT_EQ(prefs().GetInt(key, -1), value) << key;
+  }
+  Open(SceneIndex::kMenu);
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kDoingExam, -1), 1);
 }
 
 TEST_F(ProgressionTest, StoredProgressIsLoadedNotOverwritten) {
