@@ -27,7 +27,6 @@ inline constexpr std::string_view kGuardBreakButton = "GuardBreakButton";
 inline constexpr std::string_view kDemonButton = "DemonButton";
 inline constexpr std::string_view kRequirementsManager = "RequirementsManager";
 inline constexpr std::string_view kTutorialManager = "TutorialManager";
-inline constexpr std::string_view kSoundManager = "SoundManager";  // the menu's sound service
 }  // namespace HudName
 
 namespace HudTag {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/call_record.h"
-#include "common/hud_names.h"
+#include "common/menu_scene_names.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
 #include "common/scene_names.h"
@@ -17,6 +17,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "fight/ui_manager.h"
+#include "progression/menu_sound_manager.h"
 #include "progression/player_stats.h"
 
 namespace {
@@ -54,7 +55,8 @@ void ExpBar::SetUp() {
       engine::Log::Warn("ExpBar: no HUD hub tagged \"" + std::string(ObjectTag::kUIManager) + "\"");
     currentSceneInt = SceneIndex::kFight;
   } else if (scene == SceneIndex::kMenu) {
-    soundService = Find(HudName::kSoundManager);
+    if (engine::Object* o = Find(MenuSceneName::kSoundManager))
+      menuSound = o->GetComponent<MenuSoundManager>();
     currentSceneInt = SceneIndex::kMenu;
   }
   allColors = {whiteColor, greyColor,   yellowColor, orangeColor, greenColor,
@@ -122,9 +124,10 @@ void ExpBar::AddExpInMenu() {
   StartRoutine(FillMenuBarCor(static_cast<int>(start), total));
 }
 
+// The fight's sound service has no fill sound yet; there the click is only noted.
 void ExpBar::PlayFillExpSound() {
-  // The sound services' fill sound joins with them; until then the click is noted here.
   RecordCall(calls, kOwner, "PlayFillExpSound");
+  if (menuSound) menuSound->PlayFillExpSound();
 }
 
 void ExpBar::ScheduleClicks(int amount) {

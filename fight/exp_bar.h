@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "common/experience_table.h"
-#include "fight/belt_colors.h"
 #include "engine/core/component.h"
+#include "fight/belt_colors.h"
 
 namespace engine {
 class Image;
 }
+class MenuSoundManager;
 class PlayerStats;
 class UIManager;
 
@@ -75,6 +76,7 @@ class ExpBar : public engine::Component {
   engine::Ref<engine::Image> content;
   engine::Ref<engine::Image> content2;
   engine::Ref<engine::Object> soundService;
+  engine::Ref<MenuSoundManager> menuSound;
   engine::Ref<UIManager> uiManager;
   engine::Ref<PlayerStats> playerStats;
 };

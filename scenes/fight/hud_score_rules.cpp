@@ -25,5 +25,8 @@ void BuildScoreAndRules(engine::Scene& scene, engine::Transform& panel) {
 
   scene.CreateObject(std::string(SceneName::kExamRequirements)).AddComponent<ExamRequirements>();
   scene.CreateObject(std::string(HudName::kRequirementsManager)).AddComponent<RequirementsManager>();
-  scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
+  auto& stats = scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
+  if (engine::Object* window = scene.FindWithTag(HudTag::kScoreWindow)) {
+    stats.expBar = window->GetComponentInChildren<ExpBar>(true);
+  }
 }

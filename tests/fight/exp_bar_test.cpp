@@ -2,8 +2,10 @@
 #include <ostream>
 #include <string>
 
+#include "common/menu_scene_names.h"
 #include "common/save_keys.h"
 #include "engine/ui/image.h"
+#include "progression/menu_sound_manager.h"
 #include "scenes/fight/hud_parts.h"
 #include "tests/fight/hud_fixture.h"
 
@@ -156,6 +158,7 @@ class MenuExpBarTest : public HudFixture {
  protected:
   void LoadMenu() {
     world.LoadSceneNow(SceneIndex::kMenu, "Menu", [this](engine::Scene& scene) {
+      sound = &scene.CreateObject(std::string(MenuSceneName::kSoundManager)).AddComponent<MenuSoundManager>();
       engine::Object& canvas = scene.CreateObject("Canvas");
       engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));
       hubObject.tag = std::string(ObjectTag::kUIManager);
@@ -168,6 +171,7 @@ class MenuExpBarTest : public HudFixture {
   }
   engine::Image& fill() { return *bar->transform().GetChild(2)->gameObject().GetComponent<engine::Image>(); }
   ExpBar* bar = nullptr;
+  MenuSoundManager* sound = nullptr;
 };
 
 TEST_F(MenuExpBarTest, CatchUpDropsTheFillByWhatIsLeftAndClimbsBack) {
@@ -182,6 +186,7 @@ TEST_F(MenuExpBarTest, CatchUpDropsTheFillByWhatIsLeftAndClimbsBack) {
   EXPECT_FLOAT_EQ(fill().fillAmount(), 0.5f);
   EXPECT_FALSE(bar->busyFillingBar);
   EXPECT_EQ(Count(bar->calls, "PlayFillExpSound"), 13);  // counted from the total 50, not the 30 shown
+  EXPECT_EQ(Count(sound->calls, "PlayFillExpSound"), 13);
   EXPECT_EQ(
       Count(world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->calls, "ScoreAnimation"), 0);
 }

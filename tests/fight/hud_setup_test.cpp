@@ -8,6 +8,7 @@
 #include "fight/pause_menu.h"
 #include "fight/tutorial_manager.h"
 #include "presentation/move_cam.h"
+#include "progression/player_stats.h"
 #include "scenes/scene_list.h"
 #include "tests/fight/hud_fixture.h"
 
@@ -243,6 +244,9 @@ TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
     EXPECT_FALSE(engine::Log::Contains("\"" + std::string(own) + "\"")) << own;
   }
   EXPECT_FALSE(engine::Log::Contains("no warning image"));
+  auto* stats = world.Find(SceneName::kPlayerStats)->GetComponent<PlayerStats>();
+  EXPECT_EQ(stats->expBar.get(),
+            world.FindWithTag(HudTag::kScoreWindow)->GetComponentInChildren<ExpBar>(true));
   auto* rig = world.FindObjectOfType<MoveCam>();
   ASSERT_NE(rig, nullptr);
   hubObject->GetComponent<UIManager>()->ZoomOutCamera();
@@ -294,6 +298,22 @@ TEST(BareHubTest, AHubAloneStartsAndAnswersEveryCall) {
   EXPECT_EQ(hub.calls.front(), "ReadyFight");
   EXPECT_TRUE(engine::Log::Contains("no scene object \"experienceUIAmnt2\""));
   EXPECT_TRUE(engine::Log::Contains("no PauseMenu"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudFixture, TextsShowTheProgressHolder) {
+  Seed(SaveKeys::kCurrentMoney, 250);
+  Seed(SaveKeys::kCurrentBelt, 3);
+  Seed(SaveKeys::kCurrentExperience, 120);
+  LoadFight();
+  EXPECT_EQ(label(HudName::kMoneyAmount).text, "250");
+  EXPECT_EQ(label(HudName::kMoneyAmount2).text, "250");
+  EXPECT_EQ(label(HudName::kExpAmount).text, "120");
+  EXPECT_EQ(label(HudName::kMaxExpAmount).text, "/ 300");
+  EXPECT_FLOAT_EQ(image(HudName::kExperienceBar).fillAmount(), 0.4f);
 }
 
 }  // namespace
