@@ -17,3 +17,34 @@ inline constexpr std::string_view kTouchExamples = "touchExamples";
 inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
 inline constexpr std::string_view kPlayerStats = "PlayerStats";
 }  // namespace SceneName
+
+// The fighter's HUD pieces and helpers, found by the fighter at creation.
+namespace SceneName {
+inline constexpr std::string_view kPlayerHead = "PlayerHead";
+inline constexpr std::string_view kPlayerBelt = "PlayerBelt";
+inline constexpr std::string_view kPowerUp1Btn = "PowerUp1Btn";  // assist
+inline constexpr std::string_view kPowerUp2Btn = "PowerUp2Btn";  // shield
+inline constexpr std::string_view kPowerUp3Btn = "PowerUp3Btn";  // nunchaku
+inline constexpr std::string_view kPowerUp4Btn = "PowerUp4Btn";  // stun
+inline constexpr std::string_view kPowerUp5Btn = "PowerUp5Btn";  // damage buff
+inline constexpr std::string_view kChargeBallHolder = "ChargeBallHolder";
+inline constexpr std::string_view kChargeBall = "ChargeBall";
+inline constexpr std::string_view kChargeBall2 = "ChargeBall2";
+inline constexpr std::string_view kChargeBall3 = "ChargeBall3";
+inline constexpr std::string_view kAssist = "Assist";
+inline constexpr std::string_view kShell = "Shell";
+inline constexpr std::string_view kExBar1Img = "ExBar1Img";
+inline constexpr std::string_view kExBar2Img = "ExBar2Img";
+inline constexpr std::string_view kExBar3Img = "ExBar3Img";
+inline constexpr std::string_view kNunchakuOverlay = "NunchakuOverlay";
+inline constexpr std::string_view kShieldOverlay = "ShieldOverlay";
+inline constexpr std::string_view kDamageGlow = "damageGlow";
+inline constexpr std::string_view kHealGlow = "healGlow";
+inline constexpr std::string_view kWaterGlow = "waterGlow";
+inline constexpr std::string_view kHealthManager = "HealthManager";
+inline constexpr std::string_view kActiveBusass = "ActiveBusass";
+inline constexpr std::string_view kSmokePosition = "smokePosition";
+inline constexpr std::string_view kIntroSkipZone = "IntroSkipZone";
+inline constexpr std::string_view kMainCamera = "Main Camera";
+inline constexpr std::string_view kTouchExamples2 = "TouchExamples2";
+}  // namespace SceneName
