@@ -100,6 +100,8 @@ class Component : public Trackable {
 
   std::uint64_t creationIndex() const { return creationIndex_; }
   bool started() const { return started_; }
+  // Destroy was called on it (or its object); it goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
  protected:
   // For engine components that register with a system when attached (colliders, animators).

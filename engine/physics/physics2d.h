@@ -1,14 +1,77 @@
 #pragma once
-// Trigger boxes and their contacts. (Filled in with BoxCollider2D.)
+// Trigger contacts between box colliders, and point tests.
+//
+// Step() is one contact check; the world calls it once a frame, only when scaled time advances,
+// so nothing is reported at time scale 0 and a contact made meanwhile arrives on the first frame
+// after. A check:
+//  1. finds every pair of contactable boxes (see BoxCollider2D) on different objects, at least
+//     one a trigger, whose boxes overlap (touching edges do not count);
+//  2. keeps the pairs that were not overlapping at the previous check (or that were forgotten
+//     since, because a box was switched off or its object deactivated): these are the enters;
+//  3. orders them by the higher priority of the pair (descending), then by the creation order
+//     of the pair's boxes (earlier box first, then the other);
+//  4. delivers each: OnTriggerEnter2D(other) on every component of the earlier box's object,
+//     then on every component of the later box's object (disabled components included, as the
+//     game relies on). Enters are computed for the whole check before any is delivered; a pair
+//     whose box stopped being contactable in a callback is dropped.
+// The step length (Time::fixedDeltaTime) plays no part: every frame is one check.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
 namespace engine {
+
+class BoxCollider2D;
+class Object;
 class World;
+
 class Physics2D {
  public:
   explicit Physics2D(World& world) : world_(world) {}
-  // Trigger contacts of this frame; the world calls it only when scaled time advances.
-  void Step() {}
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  void Step();
+
+  // The contactable box containing the point (edges included) with the highest priority, the
+  // earliest made among equals; null when none does.
+  BoxCollider2D* OverlapPoint(Vec2 point) const;
+  // Every contactable box containing the point, in the order OverlapPoint would pick them.
+  std::vector<BoxCollider2D*> OverlapPointAll(Vec2 point) const;
+
+  // Called by BoxCollider2D: attached boxes are known in creation order.
+  void Register(BoxCollider2D& box);
+  void Unregister(BoxCollider2D& box);
+  // Drops the box's current contacts, so its next overlap is a new enter.
+  void Forget(const BoxCollider2D& box);
+  std::size_t colliderCount() const { return colliders_.size(); }
 
  private:
+  // Creation indexes of a pair, lower first; stable across frames and never reused.
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  struct Placed {
+    BoxCollider2D* box;
+    Rect rect;
+  };
+  struct Enter {
+    Ref<BoxCollider2D> first;  // made earlier: told first
+    Ref<BoxCollider2D> second;
+    int priority;
+    PairKey key;
+  };
+
+  std::vector<Placed> PlaceContactable();
+  std::vector<Enter> FindOverlaps(std::vector<Placed>& placed) const;
+  void Deliver(const Enter& enter);
+  static bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
+
   World& world_;
+  std::vector<BoxCollider2D*> colliders_;
+  std::vector<PairKey> touching_;  // sorted; the overlaps of the previous check
+  std::vector<std::uint64_t> nonFiniteLogged_;
 };
+
 }  // namespace engine
