@@ -67,8 +67,15 @@ void Player::UpdateExBar() { Record("UpdateExBar"); }
 void Player::AutoGainMeter() { Record("AutoGainMeter"); }
 void Player::SetShieldLevel() { Record("SetShieldLevel"); }
 void Player::UpdateSpeechBoxes() { Record("UpdateSpeechBoxes"); }
-void Player::HeavyBtnReleased() { Record("HeavyBtnReleased"); }
-void Player::HeavyBtnReleased2() { Record("HeavyBtnReleased2"); }
+// A release ends the hold of its zone whatever the throw later does with the charge.
+void Player::HeavyBtnReleased() {
+  Record("HeavyBtnReleased");
+  chargingHeavy = false;
+}
+void Player::HeavyBtnReleased2() {
+  Record("HeavyBtnReleased2");
+  chargingHeavy2 = false;
+}
 
 void Player::NormalStance(int i) { Record("NormalStance", i); }
 void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
