@@ -1,0 +1,53 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/render/resources.h"
+
+namespace engine {
+
+void SpriteRenderer::ShowFrame(const std::string& spriteName) {
+  if (sprite && sprite->name == spriteName) return;
+  const std::string folder = !spriteFolder.empty() ? spriteFolder : (sprite ? sprite->folder : std::string{});
+  if (auto found = Resources::Find(folder, spriteName)) {
+    sprite = std::move(found);
+    return;
+  }
+  sprite = Placeholder(spriteName);
+}
+
+std::shared_ptr<const Sprite> SpriteRenderer::Placeholder(const std::string& name) {
+  auto it = placeholders_.find(name);
+  if (it != placeholders_.end()) return it->second;
+  Sprite stand;
+  stand.name = name;
+  stand.folder = !spriteFolder.empty() ? spriteFolder : (sprite ? sprite->folder : std::string{});
+  if (sprite) {
+    stand.size = sprite->size;
+    stand.pivot = sprite->pivot;
+    stand.pixelsPerUnit = sprite->pixelsPerUnit;
+  }
+  stand.placeholder = true;
+  Log::Warn("SpriteRenderer on '" + gameObject().name + "': no sprite '" + name + "' in folder '" + stand.folder +
+            "'; showing a labelled box");
+  auto made = std::make_shared<const Sprite>(std::move(stand));
+  placeholders_.emplace(name, made);
+  return made;
+}
+
+bool SpriteRenderer::drawnMirroredX() const { return flipX != transform().mirroredX(); }
+
+Rect SpriteRenderer::WorldBounds() const {
+  const Vec3 position = transform().position();
+  if (!sprite) return {position.x, position.y, 0, 0};
+  const Vec3 scale = transform().lossyScale();
+  const float w = sprite->size.x * std::fabs(scale.x);
+  const float h = sprite->size.y * std::fabs(scale.y);
+  const float pivotX = drawnMirroredX() ? 1 - sprite->pivot.x : sprite->pivot.x;
+  const float pivotY = flipY != (scale.y < 0) ? 1 - sprite->pivot.y : sprite->pivot.y;
+  return {position.x - pivotX * w, position.y - pivotY * h, w, h};
+}
+
+}  // namespace engine
