@@ -401,7 +401,8 @@ class Player : public engine::Component {
   engine::Ref<ActiveBusass> activeBA;
   engine::Ref<engine::Object> smokePositionGO;
 
-  // Every move started and every stand-in service call, in order; tests read it.
+  // The calls other subsystems make on the fighter, every move started and every stand-in
+  // service call, in order; tests read it.
   std::vector<std::string> calls;
 
  private:

@@ -2,6 +2,7 @@
 // on the fighter.
 #include <string>
 
+#include "common/call_record.h"
 #include "common/current_exam.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
@@ -130,11 +131,13 @@ engine::Routine Player::AbleToSkipMethod() {
 }
 
 void Player::SkipIntro() {
+  Record("SkipIntro");
   skipIntro = true;
   if (ableToSkip) SetAnimTrigger(FighterAnim::kIntroSkip);
 }
 
 void Player::SkipReset() {
+  Record("SkipReset");
   if (introCollider) {
     introCollider->SetActive(false);
   } else {
@@ -143,6 +146,7 @@ void Player::SkipReset() {
 }
 
 void Player::TurnOn(int i) {
+  Record("TurnOn", i);
   controlsBool = true;
   if (i != kTurnOnFight && i != kTurnOnWithdraw) return;
   const bool on = i == kTurnOnFight;
@@ -158,11 +162,13 @@ void Player::TurnOn(int i) {
 }
 
 void Player::SetTutorial(bool trueFalse) {
+  RecordCall(calls, "Player", "SetTutorial", trueFalse);
   tutorialOn = trueFalse;
   engine::Log::Info(std::string("tutorial On = ") + (trueFalse ? "True" : "False"));
 }
 
 void Player::TutorialToEndless() {
+  Record("TutorialToEndless");
   SetTutorial(false);
   PlayIntro(kTutorialIntro);
   tutorialGoAhead = true;
@@ -178,6 +184,7 @@ void Player::TutorialToEndless() {
 }
 
 void Player::SetStats(int _shuiMeter, int ableSpecial, int _controlsBl, bool _speechBoxes) {
+  RecordCall(calls, "Player", "SetStats", _shuiMeter, ableSpecial, _controlsBl, _speechBoxes);
   exMeter = _shuiMeter;
   UpdateExBar();
   if (ableSpecial == 1) ableComboSpecial = true;
