@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/touch_script.h"
 #include "engine/physics/box_collider_2d.h"
 #include "fighter/active_busass.h"
 #include "fighter/player.h"
 #include "fighter/touch_examples.h"
 #include "fighter/touch_examples2.h"
+#include "fighter/touch_exams.h"
+#include "tests/fighter/fighter_fixture.h"
 #include "tests/fighter/touch_fixture.h"
 
 namespace {
@@ -211,6 +215,56 @@ TEST_F(HoldTest, SlidingIntoTheOtherHeavyZoneReleasesTheFirst) {
   EXPECT_TRUE(t.player->chargingHeavy2);
   EXPECT_GE(Count(t.CallsSince(mark), "HeavyBtnReleased"), 1);
   touches.Run(t.runner);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a camera, fingers meet the world at their screen position, so these zones are in pixels.
+class TouchExamsTest : public ::testing::Test {
+ protected:
+  TouchExamsTest() {
+    FighterSceneOptions options;
+    options.sceneIndex = 4;
+    options.withBag = false;
+    options.extra = [this](engine::Scene& scene) {
+      engine::Object& root = scene.CreateObject("TouchExams");
+      exams = &root.AddComponent<TouchExams>();
+      auto zone = [&](const char* name, engine::Vec2 centre, engine::Vec2 size) {
+        auto& box = scene.CreateObject(name, &root.transform()).AddComponent<engine::BoxCollider2D>();
+        box.offset = centre;
+        box.size = size;
+        return engine::Ref<engine::BoxCollider2D>(box);
+      };
+      exams->anyKeySkipIntroCollider = zone("skip", {540, 960}, {1080, 1920});
+      exams->movementCollider = zone("move", {270, 960}, {540, 1920});
+      exams->topCollider = zone("top", {810, 960}, {540, 1920});
+    };
+    f = std::make_unique<FighterFixture>(options);
+  }
+  std::unique_ptr<FighterFixture> f;
+  TouchExams* exams = nullptr;
+};
+
+TEST_F(TouchExamsTest, OnlyTheSkipTapAndTheMovementSwipesAct) {
+  engine::TapAt(f->runner(), {800, 900});
+  EXPECT_TRUE(f->player().skipIntro);
+  f->ReadyToFight();
+  const std::size_t mark = f->player().calls.size();
+  engine::SwipeAcross(f->runner(), {900, 900}, {300, 900});  // ends in the movement zone
+  engine::SwipeAcross(f->runner(), {300, 900}, {900, 900});  // ends in the exam's own zone
+  EXPECT_EQ(Moves(f->CallsSince(mark)), Calls{"KipUp"});
+  EXPECT_FALSE(f->player().swipedRight);
+}
+
+TEST(TouchExamples2Test, ATapWithoutAFighterIsLoggedAndDropped) {
+  TouchFixture t;
+  t.StartFight();
+  t.taps->player = nullptr;
+  engine::Log::Clear();
+  engine::TapAt(t.runner, sp::kPunch);
+  EXPECT_TRUE(engine::Log::Contains("TouchExamples2: no Player to take the tap"));
 }
 
 }  // namespace
