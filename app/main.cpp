@@ -1,59 +1,70 @@
-// The game's entry point: opens the start-up scene and runs the frame loop.
+// The game's entry point: sets up one world from the command line, opens the demo scene and runs
+// the frame loop in a window, or headless.
 #include <cstdlib>
-#include <iostream>
-#include <string>
-#include <string_view>
+#include <filesystem>
 
+#include "app/app_options.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/scene_manager.h"
-#include "engine/time/time.h"
+#include "engine/platform/services.h"
+#include "scenes/demo_scene.h"
+#ifdef DOJO_WITH_SDL
+#include "engine/backend/sdl/sdl_runner.h"
+#endif
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  long frames = -1;
-  std::string screenshot;
-};
-
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames" && i + 1 < argc) {
-      o.frames = std::strtol(argv[++i], nullptr, 10);
-    } else if (a == "--screenshot" && i + 1 < argc) {
-      o.screenshot = argv[++i];
-    }
+engine::ServicesConfig ServicesFor(const AppOptions& o, const std::string& dataFolder) {
+  auto config = engine::ServicesConfig::FromArgs(o.args, o.developerBuild);
+  config.dataFolder = dataFolder;
+  // Nobody can complete a manual ad in a window; it exists for scripted headless runs.
+  if (!o.headless && config.ads == engine::AdMode::Manual) {
+    engine::Log::Warn("app: --ads=manual needs --headless; using interactive ads");
+    config.ads = engine::AdMode::Interactive;
   }
-  return o;
+  return config;
 }
 
-// A small scene that shows the engine runs until the game's own scenes are in the build.
-struct Ticker : engine::Component {
-  engine::Routine Beat() {
-    for (;;) {
-      co_await engine::Wait(1.0f);
-      engine::Log::Info("tick " + std::to_string(time().frameCount));
-    }
+int RunHeadless(engine::World& world, const AppOptions& o) {
+  world.sceneManager().LoadNow(0);
+  engine::HeadlessRunner runner(world);
+  runner.StepFrames(o.frames >= 0 ? o.frames : AppOptions::kDefaultHeadlessFrames);
+  world.NotifyApplicationQuit();
+  return EXIT_SUCCESS;
+}
+
+int RunWindow(engine::World& world, const AppOptions& o) {
+#ifdef DOJO_WITH_SDL
+  auto runner = engine::SdlRunner::Open(world);
+  if (!runner) {
+    engine::Log::Warn("app: no window could be opened; try --headless");
+    return EXIT_FAILURE;
   }
-  void Start() override { StartRoutine(Beat()); }
-};
+  // After the window: the scene's sounds must find the mixer already in place.
+  world.sceneManager().LoadNow(0);
+  return runner->Run(o.frames, o.screenshot);
+#else
+  (void)world;
+  (void)o;
+  engine::Log::Warn("app: built without the window backend; use --headless");
+  return EXIT_FAILURE;
+#endif
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = Parse(argc, argv);
-  engine::World world;
-  world.sceneManager().AddToBuild("Demo", [](engine::Scene& s) { s.CreateObject("Ticker").AddComponent<Ticker>(); });
-  world.sceneManager().LoadNow(0);
-  engine::HeadlessRunner runner(world);
-  const long frames = options.frames >= 0 ? options.frames : 600;
-  runner.StepFrames(frames);
-  world.NotifyApplicationQuit();
-  return EXIT_SUCCESS;
+  const AppOptions options = AppOptions::Parse(argc, argv);
+  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(argc, argv);
+  engine::DataFolder::Create(dataFolder);
+  engine::WorldOptions worldOptions;
+  worldOptions.prefsPath = engine::DataFolder::PrefsPath(dataFolder).string();
+  worldOptions.developerBuild = options.developerBuild;
+  engine::World world(worldOptions);
+  world.services().Configure(ServicesFor(options, dataFolder.string()));
+  world.sceneManager().AddToBuild("Demo", BuildDemoScene);
+  return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -145,39 +145,37 @@ void World::OnComponentEnabledChanged(Component& c) {
   }
 }
 
-void World::RunStarts() {
+namespace {
+bool Live(const Component* c) {
+  return c != nullptr && c->enabled() && !c->destroyPending() && c->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+// Components made during a pass wait for the next one: the walk covers the list as it stood.
+template <class Fn>
+void World::ForEachComponent(Fn&& fn) {
   const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->started_ || !c->awakened_ || !c->enabled_ || c->destroyPending_ ||
-        !c->gameObject().activeInHierarchy()) {
-      continue;
-    }
+  for (std::size_t i = 0; i < n; ++i) fn(components_[i]);
+}
+
+void World::RunStarts() {
+  ForEachComponent([](Component* c) {
+    if (!Live(c) || c->started_ || !c->awakened_) return;
     c->started_ = true;
     c->Start();
-  }
+  });
 }
 
 void World::RunUpdates() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject().activeInHierarchy()) {
-      continue;
-    }
-    c->Update();
-  }
+  ForEachComponent([](Component* c) {
+    if (Live(c) && c->started_) c->Update();
+  });
 }
 
 void World::RunLateUpdates() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject().activeInHierarchy()) {
-      continue;
-    }
-    c->LateUpdate();
-  }
+  ForEachComponent([](Component* c) {
+    if (Live(c) && c->started_) c->LateUpdate();
+  });
 }
 
 // --- scenes ---------------------------------------------------------------------------------------
@@ -213,6 +211,8 @@ void World::UnloadAllScenes() {
 
 void World::UnloadScene(Scene& scene) {
   if (&scene == persistentScene_) return;
+  // Service panels that belong to the scene go first, while their owners still live.
+  services_->OnSceneUnloading(scene);
   scene.unloading_ = true;
   // Roots first, in reverse creation order; each takes its subtree with it.
   std::vector<Ref<Object>> roots;

@@ -139,6 +139,8 @@ class World {
  private:
   void AwakeAndEnable(const std::vector<Object*>& objects);
   void DisableObjects(const std::vector<Object*>& objects);
+  template <class Fn>
+  void ForEachComponent(Fn&& fn);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
