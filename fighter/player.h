@@ -44,7 +44,6 @@ class Player : public engine::Component {
  public:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   // --- intro and control switches ---
   void PlayIntro(int i);
@@ -428,7 +427,8 @@ class Player : public engine::Component {
 
   // Cleared at the start of each entry point; `StartMove` marks what it started.
   std::vector<engine::Routine (Player::*)()> movesThisCall_;
-  // A `QueuePunch` is waiting for "Pidle"; cleared with the routines when the fighter is switched off.
-  bool queuePunchWaiting_ = false;
+  // Starts `QueuePunch`, keeping the handle of the one that waits for "Pidle".
+  void StartQueuePunch();
+  engine::RoutineHandle queuePunchWaiter_;
   bool firstEnableDone_ = false;
 };

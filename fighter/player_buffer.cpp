@@ -31,7 +31,7 @@ void Player::AddDemonDigit(int digit) {
 
 engine::Routine Player::QueuePunch() {
   ++queuedPunch;
-  if (queuePunchWaiting_) {
+  if (queuePunchWaiter_.running()) {
     // One waiter per queue: a later press only counts, or the wait would fire two punches.
     if (queuedPunch >= 2) queuedPunch = 0;
     co_return;
@@ -40,11 +40,14 @@ engine::Routine Player::QueuePunch() {
     queuedPunch = 0;
     co_return;
   }
-  queuePunchWaiting_ = true;
   co_await engine::Until([this] { return BodyInState(FighterAnim::kPidle); });
-  queuePunchWaiting_ = false;
   StartRoutine(LightPunchCor());
   queuedPunch = 0;
+}
+
+void Player::StartQueuePunch() {
+  const engine::RoutineHandle started = StartRoutine(QueuePunch());
+  if (started.running()) queuePunchWaiter_ = started;
 }
 
 engine::Routine Player::QueueKick() {

@@ -174,5 +174,3 @@ void Player::ShowThrowable(int level) {
   }
   throwableObj->sprite = throwableSprites[static_cast<std::size_t>(level)];
 }
-
-void Player::OnDisable() { queuePunchWaiting_ = false; }

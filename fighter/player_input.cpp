@@ -45,10 +45,10 @@ void Player::pressPunch() {
   const bool parrying = parryingLeft || parryingRight || parryingLow;
 
   if (twistKickWindow && !doingTwistKick && twistKickSkill) StartMove(&Player::TwistDodgeKickFollowup);
-  if (parrying) StartRoutine(QueuePunch());
+  if (parrying) StartQueuePunch();
   if (ducking && !((beWater && risingPSkill) || (downForward && fireballSkill) || (downBack && windmillSkill))) {
     endDuck = true;
-    StartRoutine(QueuePunch());
+    StartQueuePunch();
   }
   if (!doingJP && !doingJK && !ducking && !downForward && !parryingLow && !doingLP && !nunchakuStance &&
       !hurtKO && queuedPunch <= 0 && ableToLP && startersDone <= 1 && !(downBack && windmillSkill)) {

@@ -18,6 +18,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "fight/ui_manager.h"
+#include "fighter/intro_driver.h"
 #include "fighter/player.h"
 #include "fighter/touch_examples.h"
 #include "scenes/scene_list.h"
@@ -170,6 +171,19 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
   engine::TapAt(s.runner, sp::kPunch);
   const auto& calls = s.hub->calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialActionDone(4)"), calls.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FighterIntroInputTest, APlayerBuildHasNoIntroDriver) {
+  engine::World world;  // developer build off
+  world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& scene) { BuildFightScene(scene); });
+  EXPECT_EQ(world.FindObjectOfType<IntroDriver>(), nullptr);
+  engine::HeadlessRunner runner(world);
+  runner.StepSeconds(5);
+  EXPECT_FALSE(world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>()->controlsBool);
 }
 
 }  // namespace
