@@ -29,7 +29,16 @@ constexpr float kButtonSpacing = 170;
 constexpr float kButtonSize = 140;
 constexpr float kChargeRowY = 700;
 constexpr float kExBarRowY = 820;
-const engine::Vec2 kTapBoxSize{2, 2};
+constexpr float kChargeHolderSize = 300;
+constexpr float kChargeBallSize = 80;
+constexpr float kChargeBallSpacing = 100;
+constexpr float kExBarFrameSize = 180;
+constexpr float kExBarSize = 160;
+constexpr float kExBarSpacing = 200;
+constexpr float kOverlayY = 600;
+constexpr float kOverlaySize = 400;
+constexpr float kOverlayBarSize = 380;
+const engine::Vec2 kTapBoxSize{2, 2};  // world units, at the slider's object
 
 engine::Object& UiObject(engine::Scene& scene, std::string_view name, engine::Transform& parent, engine::Vec2 at,
                          float size) {
@@ -64,27 +73,27 @@ void BuildPowerUpButtons(engine::Scene& scene, engine::Transform& canvas) {
 }
 
 void BuildChargeDisplay(engine::Scene& scene, engine::Transform& canvas) {
-  engine::Object& holder = WithImage(UiObject(scene, SceneName::kChargeBallHolder, canvas, {0, kChargeRowY}, 300));
+  engine::Object& holder = WithImage(UiObject(scene, SceneName::kChargeBallHolder, canvas, {0, kChargeRowY}, kChargeHolderSize));
   holder.AddComponent<ChargeBall>();
-  float x = -100;
+  float x = -kChargeBallSpacing;
   for (std::string_view name : {SceneName::kChargeBall, SceneName::kChargeBall2, SceneName::kChargeBall3}) {
-    WithImage(UiObject(scene, name, holder.transform(), {x, 0}, 80)).AddComponent<ChargeBall>();
-    x += 100;
+    WithImage(UiObject(scene, name, holder.transform(), {x, 0}, kChargeBallSize)).AddComponent<ChargeBall>();
+    x += kChargeBallSpacing;
   }
 }
 
 void BuildMeters(engine::Scene& scene, engine::Transform& canvas) {
-  float x = -200;
+  float x = -kExBarSpacing;
   for (std::string_view name : {SceneName::kExBar1Img, SceneName::kExBar2Img, SceneName::kExBar3Img}) {
-    engine::Object& frame = UiObject(scene, std::string(name) + "Frame", canvas, {x, kExBarRowY}, 180);
+    engine::Object& frame = UiObject(scene, std::string(name) + "Frame", canvas, {x, kExBarRowY}, kExBarFrameSize);
     frame.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kExBarController));
-    WithImage(UiObject(scene, name, frame.transform(), {}, 160));
-    x += 200;
+    WithImage(UiObject(scene, name, frame.transform(), {}, kExBarSize));
+    x += kExBarSpacing;
   }
   for (std::string_view name : {SceneName::kNunchakuOverlay, SceneName::kShieldOverlay}) {
-    engine::Object& overlay = UiObject(scene, name, canvas, {0, 600}, 400);
-    UiObject(scene, "Frame", overlay.transform(), {}, 400);
-    WithImage(UiObject(scene, "Bar", overlay.transform(), {}, 380));
+    engine::Object& overlay = UiObject(scene, name, canvas, {0, kOverlayY}, kOverlaySize);
+    UiObject(scene, "Frame", overlay.transform(), {}, kOverlaySize);
+    WithImage(UiObject(scene, "Bar", overlay.transform(), {}, kOverlayBarSize));
   }
 }
 
