@@ -12,14 +12,7 @@ inline constexpr std::string_view kRhythmBarPrime = "RhythmBarPrime";
 inline constexpr std::string_view kExamRequirements = "ExamRequirements";
 inline constexpr std::string_view kScore = "Score";
 inline constexpr std::string_view kPlayerPrime = "Player_prime";
-inline constexpr std::string_view kPlayerSprite = "Player_";  // the body's sprite object
-inline constexpr std::string_view kTouchExamples = "touchExamples";
-inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
-inline constexpr std::string_view kPlayerStats = "PlayerStats";
-}  // namespace SceneName
-
-// The fighter's HUD pieces and helpers, found by the fighter at creation.
-namespace SceneName {
+// The fighter's parts and the HUD pieces and helpers it finds at creation.
 inline constexpr std::string_view kPlayerHead = "PlayerHead";
 inline constexpr std::string_view kPlayerBelt = "PlayerBelt";
 inline constexpr std::string_view kPowerUp1Btn = "PowerUp1Btn";  // assist
@@ -45,6 +38,18 @@ inline constexpr std::string_view kHealthManager = "HealthManager";
 inline constexpr std::string_view kActiveBusass = "ActiveBusass";
 inline constexpr std::string_view kSmokePosition = "smokePosition";
 inline constexpr std::string_view kIntroSkipZone = "IntroSkipZone";
-inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kTouchExamples2 = "TouchExamples2";
+inline constexpr std::string_view kPlayerSprite = "Player_";  // the body's sprite object
+inline constexpr std::string_view kTouchExamples = "touchExamples";
+inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
+inline constexpr std::string_view kPlayerStats = "PlayerStats";
+// The camera rig and the services on it.
+inline constexpr std::string_view kCameraDolly = "CameraDolly";
+inline constexpr std::string_view kMainCamera = "Main Camera";
+inline constexpr std::string_view kWallBoundary = "WallBoundary";
+inline constexpr std::string_view kCameraShake = "CameraShake";
+inline constexpr std::string_view kServices = "Services";  // carries MoveObject
+// The stage markers the rig glides between; the fighter's dash advances the same two objects.
+inline constexpr std::string_view kStartMarker = "startMarker";
+inline constexpr std::string_view kEndMarker = "endMarker";
 }  // namespace SceneName

@@ -44,17 +44,23 @@ void AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view ta
   box.size = size;
   box.SetEnabled(enabled);
 }
+
+engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
+  if (engine::Object* marker = scene.Find(name)) return *marker;
+  engine::Object& marker = scene.CreateObject(std::string(name));
+  marker.transform().SetPosition(at);
+  return marker;
+}
 }  // namespace
 
 engine::Object& BuildFighterBody(engine::Scene& scene) {
-  engine::Object& startMarker = scene.CreateObject("startMarker");
-  startMarker.transform().SetPosition(kStartMarker);
-  engine::Object& endMarker = scene.CreateObject("endMarker");
-  endMarker.transform().SetPosition(kEndMarker);
+  // The camera rig glides between the same two objects the fighter's dash advances.
+  engine::Object& startMarker = FindOrMakeMarker(scene, SceneName::kStartMarker, kStartMarker);
+  engine::Object& endMarker = FindOrMakeMarker(scene, SceneName::kEndMarker, kEndMarker);
 
   engine::Object& fighter = scene.CreateObject(std::string(SceneName::kPlayerPrime));
   fighter.tag = std::string(ObjectTag::kPlayer);
-  fighter.transform().SetPosition(kStartMarker + kStageSpotOffset);
+  fighter.transform().SetPosition(startMarker.transform().position() + kStageSpotOffset);
 
   // Child 0 is the body: the first controller found on the fighter is this one.
   engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
