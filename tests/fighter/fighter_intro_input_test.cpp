@@ -20,6 +20,7 @@
 #include "fight/ui_manager.h"
 #include "fighter/intro_driver.h"
 #include "fighter/player.h"
+#include "fighter/player_skills.h"
 #include "fighter/touch_examples.h"
 #include "scenes/scene_list.h"
 #include "tests/fighter/touch_fixture.h"
@@ -184,6 +185,31 @@ TEST(FighterIntroInputTest, APlayerBuildHasNoIntroDriver) {
   engine::HeadlessRunner runner(world);
   runner.StepSeconds(5);
   EXPECT_FALSE(world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>()->controlsBool);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FighterSceneTest, TheFighterStandsAtItsStageSpotWithSharedMarkers) {
+  FighterIntroInput s(0);
+  engine::Object& fighter = s.player->gameObject();
+  EXPECT_EQ(fighter.name, "Player_prime");
+  EXPECT_EQ(fighter.tag, "Player");
+  const engine::Vec3 at = fighter.transform().position();
+  EXPECT_FLOAT_EQ(at.x, -2.22f);
+  EXPECT_FLOAT_EQ(at.y, -4.42f);
+  EXPECT_EQ(fighter.transform().GetChild(0)->gameObject().name, "Player_");
+  EXPECT_FALSE(s.player->animator);
+  ASSERT_TRUE(s.player->endMarker);
+  EXPECT_EQ(s.player->tempEndMarker.get(), s.player->endMarker.get());
+  EXPECT_EQ(s.player->endMarker.get(), s.world.Find("endMarker"));
+  EXPECT_FLOAT_EQ(s.player->jumpSpeed, 10);
+  EXPECT_FALSE(s.player->playerSkills->AirGrabUnlocked());
+  EXPECT_TRUE(s.player->headAnimator);
+  EXPECT_TRUE(s.player->beltAnimator);
+  EXPECT_NE(s.world.FindWithTag("playerHurtBoxL"), nullptr);
+  EXPECT_NE(s.world.FindWithTag("playerHurtBoxR"), nullptr);
 }
 
 }  // namespace
