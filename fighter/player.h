@@ -4,11 +4,11 @@
 // The whole state is flat named fields, grouped by family, so that every step list of the input
 // dispatch reads against them line by line. The work is split by concern:
 //   player_core.cpp     creation, first enabling, intro, control switches, tutorial
+//   player_hud.cpp      what creation finds in the scene, and the power-up button texts
 //   player_anim.cpp     the three lockstep animation controllers
 //   player_input.cpp    pressPunch, pressKick
 //   player_parry.cpp    parries, swipes, pickups and block holds
 //   player_buffer.cpp   queued light attacks, the swipe motion buffer, demon digits, flag groups
-//   player_powerups.cpp power-up button texts
 //   player_stubs.cpp    moves and services that later work fills in; for now they record
 #include <array>
 #include <cstdint>
