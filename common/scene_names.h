@@ -53,3 +53,8 @@ inline constexpr std::string_view kServices = "Services";  // carries MoveObject
 inline constexpr std::string_view kStartMarker = "startMarker";
 inline constexpr std::string_view kEndMarker = "endMarker";
 }  // namespace SceneName
+
+// Tags of the camera rig's own children.
+namespace ServiceTag {
+inline constexpr std::string_view kWallBoundary = "wallBoundary";
+}  // namespace ServiceTag

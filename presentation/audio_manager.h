@@ -1,5 +1,7 @@
 #pragma once
-// The fight's sound service, on the scene object "AudioManager": one source per sound.
+// The fight's sound service, on the scene object "AudioManager": one source per sound, each play
+// starting its own source from the beginning.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,29 @@ class AudioSource;
 
 class AudioManager : public engine::Component {
  public:
-  // Each plays its own source once from the start.
+  // The sources, in the order the scene adds them.
+  enum Sound {
+    kHit1,
+    kHit2,
+    kHit3,
+    kStun,
+    kStoneHurt,
+    kStoneBroken,
+    kBlock,
+    kParry,
+    kFireball,
+    kEat,
+    kItemClick,
+    kSwingNunchaku,
+    kCompletedExam,
+    kSwingArm,
+    kClash,
+    kSoundCount
+  };
+  static constexpr float kSwingArmDelay = 0.1f;  // s: lands the whoosh with the swing itself
+
+  void Awake() override;
+
   void PlayHitSound1();  // light hit
   void PlayHitSound2();  // heavy hit
   void PlayHitSound3();  // third hit
@@ -27,10 +51,16 @@ class AudioManager : public engine::Component {
   void PlayCompletedExamSound();
   void PlaySwingArmSound();  // a moment late, to land with the swing
 
+  // Filled at creation from this object's sources, in `Sound` order.
+  std::array<engine::Ref<engine::AudioSource>, kSoundCount> sources;
   // Played directly by the bag and the finisher slider.
   engine::Ref<engine::AudioSource> blockClipSource;
   engine::Ref<engine::AudioSource> clashClipSource;
   engine::Ref<engine::AudioSource> clickClipSource;
 
   std::vector<std::string> calls;
+
+ private:
+  void Play(Sound sound, const char* op);
+  engine::Routine SwingArmLate();
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The second hit-stop service, beside `FXManager` on the object "FXManager".
+// The second hit-stop service, beside `FXManager` on the object "FXManager". It keeps its own busy
+// mark, so one of its hit-stops may overlap one of FXManager's; whichever ends first writes 1.
 #include <string>
 #include <vector>
 
@@ -7,7 +8,13 @@
 
 class FreezeFrameManager : public engine::Component {
  public:
+  // Freezes game time for `timeToFreeze` s of real time; dropped while one of its own runs.
   void FreezeFrame(float timeToFreeze);
 
+  bool duringFreeze = false;
+
   std::vector<std::string> calls;
+
+ private:
+  engine::Routine Freeze(float length);
 };

@@ -1,0 +1,5 @@
+#include "presentation/aspect_ratio_lock.h"
+
+#include "presentation/aspect_ratio.h"
+
+void AspectRatioLock::Start() { AspectRatio::FitCamera(*this); }

@@ -1,0 +1,74 @@
+#include "scenes/fight/services_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighter/thrown_object.h"
+#include "presentation/destroyer.h"
+#include "presentation/pool_destroyer.h"
+#include "presentation/pool_destroyer_hits.h"
+
+namespace {
+constexpr int kEffectsSortingOrder = 20;  // sparks over the bodies
+
+enum class Lifetime { Pooled, PooledHit, OneOff };
+
+std::shared_ptr<const engine::AnimatorController> Clip(const std::string& asset) {
+  return engine::AnimatorController::Load("anim/" + asset + ".json");
+}
+
+double ClipLength(const engine::AnimatorController* controller) {
+  if (controller == nullptr || !controller->defaultState()) return 0;
+  return controller->clipOf(controller->states()[*controller->defaultState()]).length();
+}
+
+engine::Prefab Effect(const std::string& name, const std::string& asset, Lifetime lifetime) {
+  return {name, [asset, lifetime](engine::Object& root) {
+            auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+            sprite.sortingOrder = kEffectsSortingOrder;
+            sprite.spriteFolder = "fx";
+            auto controller = Clip(asset);
+            root.AddComponent<engine::Animator>().SetController(controller);
+            switch (lifetime) {
+              case Lifetime::Pooled:
+                root.AddComponent<PoolDestroyer>();
+                break;
+              case Lifetime::PooledHit:
+                root.AddComponent<PoolDestroyerHits>();
+                break;
+              case Lifetime::OneOff:
+                root.AddComponent<Destroyer>().timeToDestroy =
+                    static_cast<float>(ClipLength(controller.get()));
+                break;
+            }
+          }};
+}
+}  // namespace
+
+namespace ServicesTemplates {
+engine::Prefab HitPuff() { return Effect("hitPuff", "fx_hit_puff", Lifetime::Pooled); }
+engine::Prefab BlockFx() { return Effect("blockFx", "fx_block", Lifetime::Pooled); }
+engine::Prefab ParrySparkPooled() { return Effect("parrySparkPooled", "fx_parry_spark", Lifetime::Pooled); }
+engine::Prefab StoneHurt() { return Effect("stoneHurtPooled", "fx_stone_hurt", Lifetime::Pooled); }
+engine::Prefab HitMarker() { return Effect("bagHitPrefab", "fx_hit_marker", Lifetime::PooledHit); }
+
+engine::Prefab ParrySpark() { return Effect("parrySpark", "fx_parry_spark", Lifetime::OneOff); }
+engine::Prefab ClashSpark() { return Effect("clashSpark", "fx_clash", Lifetime::OneOff); }
+engine::Prefab WaterSpark() { return Effect("hitSpark", "fx_water_spark", Lifetime::OneOff); }
+engine::Prefab StoneBreak() { return Effect("stoneHurtFx", "fx_stone_break", Lifetime::OneOff); }
+engine::Prefab Thunder() { return Effect("thunderSpark", "fx_thunder", Lifetime::OneOff); }
+engine::Prefab WallPlanks() { return Effect("planksForWallBreak", "fx_planks", Lifetime::OneOff); }
+engine::Prefab WoodBreaks() { return Effect("woodBreaks", "fx_wood_break", Lifetime::OneOff); }
+engine::Prefab BoardBreak() { return Effect("plankBreak", "fx_board_break", Lifetime::OneOff); }
+
+engine::Prefab Throwable() {
+  return {"throwableGO", [](engine::Object& root) {
+            root.AddComponent<engine::SpriteRenderer>().sortingOrder = kEffectsSortingOrder;
+            root.AddComponent<ThrownObject>();
+          }};
+}
+}  // namespace ServicesTemplates
