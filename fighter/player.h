@@ -414,6 +414,7 @@ class Player : public engine::Component {
   void SetAssistFollowUp(bool value);
   void Record(std::string_view op);
   void Record(std::string_view op, int arg);
+  void Note(std::string_view op);
   // Demon digits land in base ten from the units up; see player_buffer.cpp for the cap.
   void AddDemonDigit(int digit);
   // The single gate of the entry points that need the controls.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/call_record.h"
+#include "engine/core/log.h"
 #include "fighter/player.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr const char* kOwner = "Player";
 
 void Player::Record(std::string_view op) { RecordCall(calls, kOwner, op); }
 void Player::Record(std::string_view op, int arg) { RecordCall(calls, kOwner, op, arg); }
+// The fighter's own refreshes are only logged: `calls` keeps what crosses and the moves started.
+void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) + "." + std::string(op)); }
 
 #define PLAYER_ROUTINE_STUB(NAME) \
   engine::Routine Player::NAME() { \
@@ -44,11 +47,15 @@ PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
 PLAYER_ROUTINE_STUB(StickPickupCor)
-PLAYER_ROUTINE_STUB(PlayNunchakuSoundsMultiple2)
 PLAYER_ROUTINE_STUB(WaitToMove)
 PLAYER_ROUTINE_STUB(MoveForwCo)
 
 #undef PLAYER_ROUTINE_STUB
+
+engine::Routine Player::PlayNunchakuSoundsMultiple2() {
+  Note("PlayNunchakuSoundsMultiple2");
+  co_return;
+}
 
 engine::Routine Player::ShieldSwitchCor(int i) {
   Record("ShieldSwitchCor", i);
@@ -63,10 +70,10 @@ void Player::ShortJump() { Record("ShortJump"); }
 void Player::Duck() { Record("Duck"); }
 void Player::KipUp() { Record("KipUp"); }
 void Player::ThrowObjectInHands() { Record("ThrowObjectInHands"); }
-void Player::UpdateExBar() { Record("UpdateExBar"); }
-void Player::AutoGainMeter() { Record("AutoGainMeter"); }
-void Player::SetShieldLevel() { Record("SetShieldLevel"); }
-void Player::UpdateSpeechBoxes() { Record("UpdateSpeechBoxes"); }
+void Player::UpdateExBar() { Note("UpdateExBar"); }
+void Player::AutoGainMeter() { Note("AutoGainMeter"); }
+void Player::SetShieldLevel() { Note("SetShieldLevel"); }
+void Player::UpdateSpeechBoxes() { Note("UpdateSpeechBoxes"); }
 // A release ends the hold of its zone whatever the throw later does with the charge.
 void Player::HeavyBtnReleased() {
   Record("HeavyBtnReleased");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/store/prefs.h"
@@ -132,9 +133,9 @@ TEST(PlayerSkillsTest, EachIdSetsItsOwnFlagAndUnknownIdsNothing) {
 }
 
 TEST(PlayerSkillsTest, BeWaterStartsTheMeterAutoGain) {
+  engine::Log::Clear();
   FighterFixture f(WithPrefs({{"CurrentPU1", 4}}));
-  const auto& calls = f.player().calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "AutoGainMeter"), calls.end());
+  EXPECT_TRUE(engine::Log::Contains("Player.AutoGainMeter"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,8 +95,7 @@ TEST_F(FightSceneTest, CallsAcrossSubsystemsAreRecorded) {
   hub->TutorialActionDone(15);
   run.StepFrames(1);
 
-  // The fighter also records its own stand-in calls, from its first enabling on.
-  EXPECT_NE(std::find(player->calls.begin(), player->calls.end(), "SetStats(0,1,1,false)"), player->calls.end());
+  EXPECT_EQ(player->calls, std::vector<std::string>{"SetStats(0,1,1,false)"});
   EXPECT_EQ(hub->calls, std::vector<std::string>{"TutorialActionDone(15)"});
   EXPECT_TRUE(engine::Log::Contains("Player.SetStats"));
   EXPECT_TRUE(engine::Log::Contains("UIManager.TutorialActionDone"));
