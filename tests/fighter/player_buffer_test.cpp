@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "fighter/player.h"
 #include "fighter/player_skills.h"
 #include "tests/fighter/fighter_fixture.h"
@@ -146,6 +147,22 @@ TEST_F(QueueTest, AQueueThatWaitedOutThenAllowsANewOne) {
   p.pressPunch();
   f.BodyTo("Pidle");
   EXPECT_EQ(CountSince(mark, "LightPunchCor"), 2);
+}
+
+TEST_F(QueueTest, AFighterAlreadyIdlePunchesInsideThePress) {
+  f.BodyTo("Pidle");
+  const std::size_t mark = p.calls.size();
+  p.pressPunch();
+  EXPECT_EQ(CountSince(mark, "LightPunchCor"), 1);
+  EXPECT_EQ(p.queuedPunch, 0);
+}
+
+TEST_F(QueueTest, TheWaitForIdleRunsThroughAHitStop) {
+  const std::size_t mark = p.calls.size();
+  p.pressPunch();
+  f.world().time().SetTimeScale(0);
+  f.BodyTo("Pidle");
+  EXPECT_EQ(CountSince(mark, "LightPunchCor"), 1);
 }
 
 class DemonInputTest : public MotionBufferTest {
