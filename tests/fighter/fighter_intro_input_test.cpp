@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/scene_index.h"
@@ -32,11 +34,12 @@ constexpr double kFrame = engine::HeadlessRunner::kFrame;
 
 class FighterIntroInput {
  public:
-  explicit FighterIntroInput(int mode) : world(Options()) {
+  explicit FighterIntroInput(int mode, std::vector<std::pair<std::string, int>> prefs = {}) : world(Options()) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     world.prefs().SetInt("CurrentExam", mode);
     world.prefs().SetInt("FireballUnlocked", 1);
+    for (const auto& [key, value] : prefs) world.prefs().SetInt(key, value);
     world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& scene) {
       BuildFightScene(scene);
       // Until the HUD part brings the hub, a recording one takes the fighter's calls.
@@ -210,6 +213,24 @@ TEST(FighterSceneTest, TheFighterStandsAtItsStageSpotWithSharedMarkers) {
   EXPECT_TRUE(s.player->beltAnimator);
   EXPECT_NE(s.world.FindWithTag("playerHurtBoxL"), nullptr);
   EXPECT_NE(s.world.FindWithTag("playerHurtBoxR"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FighterSceneTest, TheButtonsStartHiddenWithTheStoredCounts) {
+  FighterIntroInput s(0, {{"AssistAmount", 4}, {"ShieldAmount", 3}, {"FlaskAmount", 2}});
+  const std::vector<std::pair<std::string_view, std::string>> labels = {
+      {SceneName::kPowerUp1Btn, "4"}, {SceneName::kPowerUp2Btn, "3"}, {SceneName::kPowerUp5Btn, "2"}};
+  for (const auto& [button, text] : labels) {
+    const engine::Object* object = s.world.Find(button);
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(object->activeSelf()) << button;
+    EXPECT_EQ(object->GetComponentInChildren<engine::Text>(true)->text, text) << button;
+  }
+  EXPECT_FALSE(s.world.Find(SceneName::kNunchakuOverlay)->activeSelf());
+  EXPECT_FALSE(s.world.Find(SceneName::kShieldOverlay)->activeSelf());
 }
 
 }  // namespace
