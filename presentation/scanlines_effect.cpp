@@ -1,12 +1,30 @@
 #include "presentation/scanlines_effect.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "engine/render/camera.h"
 
 namespace {
 constexpr const char* kLineWidth = "_LineWidth";
 constexpr const char* kHardness = "_Hardness";
 constexpr const char* kSpeed = "_Speed";
+// How dark a line gets at full hardness: the picture must stay readable under it.
+constexpr float kDarkestLine = 0.55f;
+// The lines scroll this many pixels per second at a displacement speed of 1.
+constexpr float kScrollPixelsPerSpeed = 60.0f;
+
+// Dark bands `width` pixels high, one every two widths, scrolled down over time.
+void PaintLines(const engine::RenderImage& image, float width, float hardness, float offset) {
+  if (!image.FillRect || width < 1.0f || image.height <= 0) return;
+  const float period = 2.0f * width;
+  const float start = std::fmod(offset, period) - period;
+  const engine::Color shade{0, 0, 0, kDarkestLine * engine::Clamp01(hardness)};
+  for (float y = start; y < static_cast<float>(image.height); y += period) {
+    image.FillRect({0, y, static_cast<float>(image.width), width}, shade);
+  }
+}
 }  // namespace
 
 void ScanlinesEffect::OnEnable() {
@@ -41,5 +59,13 @@ void ScanlinesEffect::OnRenderImage(const engine::RenderImage& source,
     lines->SetFloat(kSpeed, displacementSpeed);
   }
   lastPass_ = lines != nullptr ? Pass::ScanLines : Pass::PassThrough;
-  if (draw) draw(source, destination, lines);
+  if (draw) {
+    draw(source, destination, lines);
+    return;
+  }
+  // The backend has already copied the picture into the destination; only the lines are ours.
+  if (lines != nullptr) {
+    const float offset = static_cast<float>(time().realtimeSinceStartup) * displacementSpeed * kScrollPixelsPerSpeed;
+    PaintLines(destination, lineWidth, hardness, offset);
+  }
 }

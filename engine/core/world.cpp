@@ -37,15 +37,23 @@ World::World(WorldOptions options)
 World::~World() {
   // Sequences first: their frames may hold references into components.
   routines_->StopEverything();
-  prefs_->Flush();
-  services_.reset();
-  for (auto& scene : scenes_) scene->unloading_ = true;
-  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-    auto& objects = (*it)->objects_;
-    for (auto& o : objects) {
-      for (auto& c : o->components_) c->OnDetaching();
+  // The end of a world is the end of every scene in it: each component gets its OnDisable and
+  // OnDestroy, so single instances and registrations let go before the memory does.
+  std::vector<Scene*> all;
+  for (auto& scene : scenes_) all.push_back(scene.get());
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    (*it)->unloading_ = true;
+    std::vector<Ref<Object>> roots;
+    for (auto& o : (*it)->objects_) {
+      if (o->transform().parent() == nullptr) roots.emplace_back(o.get());
+    }
+    for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
+      if (Object* o = r->get()) DestroyNow(*o);
     }
   }
+  routines_->StopEverything();
+  prefs_->Flush();
+  services_.reset();
   components_.clear();
   scenes_.clear();
 }

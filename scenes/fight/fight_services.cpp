@@ -88,7 +88,7 @@ engine::Object& BuildCameraRig(engine::Scene& scene) {
   camera.orthographicSize = kCameraSize;
   camera.backgroundColor = engine::Color::black();
   cameraObject.AddComponent<AspectRatio>();
-  cameraObject.AddComponent<ScanlinesEffect>();
+  cameraObject.AddComponent<ScanlinesEffect>().shader = "ScanLines";
 
   engine::Object& wall = Child(scene, std::string(SceneName::kWallBoundary), rig, kWallBoundaryLocal);
   wall.tag = std::string(ServiceTag::kWallBoundary);

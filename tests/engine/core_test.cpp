@@ -165,3 +165,25 @@ TEST_F(CoreTest, DisablingAComponentStopsItsUpdatesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldEndTest, EndingAWorldGivesEveryComponentItsDisableAndDestroy) {
+  std::vector<std::string> calls;
+  gCalls = &calls;
+  {
+    World world;
+    world.LoadSceneNow(0, "s", [](Scene& s) {
+      s.CreateObject("a").AddComponent<Probe>("a");
+      auto& off = s.CreateObject("off");
+      off.AddComponent<Probe>("off");
+      off.SetActive(false);
+    });
+    calls.clear();
+  }
+  gCalls = nullptr;
+  // The inactive object never woke, so it has nothing to tear down.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace

@@ -97,6 +97,25 @@ TEST_F(ScreenTest, ScanLinesOnOffAndWithoutShader) {
   EXPECT_FALSE(lines.hasMaterial());
 }
 
+TEST_F(ScreenTest, ScanLinesPaintDarkBandsOverTheWholeImage) {
+  LoadCamera(1080, 1920);
+  auto& lines = camera->gameObject().AddComponent<ScanlinesEffect>();
+  std::vector<engine::Rect> bands;
+  engine::RenderImage out{nullptr, 100, 40, [&](const engine::Rect& r, engine::Color c) {
+                            EXPECT_GT(c.a, 0.0f);
+                            bands.push_back(r);
+                          }};
+  camera->postEffect({}, out);
+  EXPECT_TRUE(bands.empty());  // no shader: nothing is painted over the picture
+  lines.shader = "ScanLines";
+  camera->postEffect({}, out);
+  // Two-pixel lines every four pixels cover the 40 rows (one band may start above the top).
+  ASSERT_GE(bands.size(), 10u);
+  EXPECT_LE(bands.front().y, 0.0f);
+  EXPECT_GE(bands.back().y + 2 * bands.back().height, 40.0f);
+  for (const auto& b : bands) EXPECT_FLOAT_EQ(b.width, 100.0f);
+}
+
 TEST_F(ScreenTest, FrameRateLabelUsesRealFrameTime) {
   LoadCamera(1080, 1920);
   auto& labelObject = scene->CreateObject("fps");

@@ -109,7 +109,14 @@ void SdlFramePainter::PaintThroughEffect(World& world, const Camera& camera, con
   SDL_SetRenderTarget(renderer_, destination);
   SDL_RenderCopy(renderer_, source, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
-  camera.postEffect({source, viewport.w, viewport.h}, {destination, viewport.w, viewport.h});
+  RenderImage out{destination, viewport.w, viewport.h, nullptr};
+  out.FillRect = [this, destination](const Rect& r, Color c) {
+    SDL_SetRenderTarget(renderer_, destination);
+    boxes_->Fill({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                  static_cast<int>(r.height)},
+                 c);
+  };
+  camera.postEffect({source, viewport.w, viewport.h, nullptr}, out);
   SDL_SetRenderTarget(renderer_, nullptr);
   const SDL_Rect dst{viewport.x, viewport.y, viewport.w, viewport.h};
   SDL_RenderCopy(renderer_, destination, nullptr, &dst);
