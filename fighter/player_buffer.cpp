@@ -1,5 +1,7 @@
 // Queued light attacks, the swipe motion buffer, the demon digits and the flag groups the moves
 // and the animation events set and clear.
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -21,11 +23,17 @@ constexpr int kDigitBase = 10;
 
 void Player::AddDemonDigit(int digit) {
   if (!recordingDemon) return;
-  if (demonInputIndex >= kDemonLastPlace) {
+  if (demonInputIndex >= kDemonLastPlace || demonInputIndex < 1) {
     engine::Log::Info("demon input full, digit " + std::to_string(digit) + " ignored");
     return;
   }
-  demonInputArrayNr += demonInputIndex * digit;
+  // The recorder's start value is set elsewhere; the sum is checked rather than trusted.
+  const std::int64_t sum = std::int64_t{demonInputArrayNr} + std::int64_t{demonInputIndex} * digit;
+  if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) {
+    engine::Log::Info("demon input full, digit " + std::to_string(digit) + " ignored");
+    return;
+  }
+  demonInputArrayNr = static_cast<int>(sum);
   demonInputIndex *= kDigitBase;
 }
 
