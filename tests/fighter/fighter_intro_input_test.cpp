@@ -24,6 +24,7 @@
 #include "fighter/player.h"
 #include "fighter/player_skills.h"
 #include "fighter/touch_examples.h"
+#include "presentation/move_cam.h"
 #include "scenes/scene_list.h"
 #include "tests/fighter/touch_fixture.h"
 
@@ -207,6 +208,10 @@ TEST(FighterSceneTest, TheFighterStandsAtItsStageSpotWithSharedMarkers) {
   ASSERT_TRUE(s.player->endMarker);
   EXPECT_EQ(s.player->tempEndMarker.get(), s.player->endMarker.get());
   EXPECT_EQ(s.player->endMarker.get(), s.world.Find("endMarker"));
+  const MoveCam* rig = s.world.FindObjectOfType<MoveCam>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->startMarker.get(), s.player->startMarker.get());
+  EXPECT_EQ(rig->endMarker.get(), s.player->endMarker.get());
   EXPECT_FLOAT_EQ(s.player->jumpSpeed, 10);
   EXPECT_FALSE(s.player->playerSkills->AirGrabUnlocked());
   EXPECT_TRUE(s.player->headAnimator);
