@@ -4,6 +4,7 @@
 
 #include "common/call_record.h"
 #include "engine/core/log.h"
+#include "engine/core/quaternion.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -67,4 +68,19 @@ engine::Routine MoveObject::Translation(engine::Transform& target, engine::Vec3 
 engine::Routine MoveObject::TranslateTo(engine::Transform& target, engine::Vec3 end, float value,
                                         MoveType moveType) {
   co_await Translation(target, target.position(), end, value, moveType);
+}
+
+engine::Routine MoveObject::Rotation(engine::Transform& thisTransform, engine::Vec3 degrees, float time) {
+  RecordCall(calls, "MoveObject", "Rotation", time);
+  const engine::Ref<engine::Object> turned(&thisTransform.gameObject());
+  const auto startRotation = engine::Quaternion::Euler(thisTransform.eulerAngles());
+  const auto endRotation = startRotation * engine::Quaternion::Euler(degrees);
+  const float rate = time > 0 ? 1.0f / time : kUntimed;
+  float t = 0;
+  while (turned) {
+    t = std::isfinite(rate) ? t + this->time().deltaTime * rate : 1.0f;
+    turned->transform().SetEulerAngles(engine::Quaternion::Slerp(startRotation, endRotation, t).eulerAngles());
+    co_await engine::NextFrame();
+    if (t >= 1) co_return;
+  }
 }

@@ -28,6 +28,9 @@ class MoveObject : public engine::Component {
   // A move by `offset` from where the transform stands at the call.
   engine::Routine Translation(engine::Transform& target, engine::Vec3 offset, float value, MoveType moveType);
   engine::Routine TranslateTo(engine::Transform& target, engine::Vec3 end, float value, MoveType moveType);
+  // Turns the transform by the Euler angles `degrees` over `time` seconds, blending the two
+  // rotations spherically. A time of 0 or less turns it at once, as an untimed move lands.
+  engine::Routine Rotation(engine::Transform& thisTransform, engine::Vec3 degrees, float time);
 
   std::vector<std::string> calls;
 

@@ -6,6 +6,7 @@
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
+#include "engine/core/quaternion.h"
 #include "engine/core/world.h"
 
 using namespace engine;
@@ -184,6 +185,28 @@ TEST(WorldEndTest, EndingAWorldGivesEveryComponentItsDisableAndDestroy) {
   gCalls = nullptr;
   // The inactive object never woke, so it has nothing to tear down.
   EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuaternionTest, EulerRoundTripsAndBlendsAlongTheShortArc) {
+  const Vec3 cases[] = {{0, 0, 0}, {0, 180, 0}, {30, 45, 60}, {0, 0, 270}, {10, 200, 5}};
+  for (const Vec3& e : cases) {
+    const Vec3 back = Quaternion::Euler(e).eulerAngles();
+    const Vec3 again = Quaternion::Euler(back).eulerAngles();
+    // The same rotation may have two spellings; converting twice must settle on one.
+    EXPECT_NEAR(back.x, again.x, 1e-3f);
+    EXPECT_NEAR(back.y, again.y, 1e-3f);
+    EXPECT_NEAR(back.z, again.z, 1e-3f);
+  }
+  const Vec3 e = Quaternion::Euler({30, 45, 60}).eulerAngles();
+  EXPECT_NEAR(e.x, 30, 1e-3f);
+  EXPECT_NEAR(e.y, 45, 1e-3f);
+  EXPECT_NEAR(e.z, 60, 1e-3f);
+  const Quaternion half = Quaternion::Slerp(Quaternion::Euler({0, 0, 10}), Quaternion::Euler({0, 0, 350}), 0.5f);
+  EXPECT_NEAR(std::fmod(half.eulerAngles().z + 360, 360), 0.0f, 1e-2f);  // through 0, not 180
 }
 
 }  // namespace

@@ -109,3 +109,27 @@ TEST_F(TweenTest, SecondInstanceIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, RotationTurnsByTheAnglesOverItsTimeAndAtOnceWhenUntimed) {
+  box->transform().SetEulerAngles({0, 0, 10});
+  run.StepFrame();
+  engine::RoutineHandle h = mover->StartRoutine(mover->Rotation(box->transform(), {0, 0, 80}, 0.5f));
+  run.StepFrames(15);  // the first step, in the call, already took one frame's time
+  EXPECT_TRUE(h.running());
+  const float t = 16.0f / 30.0f;
+  // A spherical blend about one axis turns at an even pace.
+  EXPECT_NEAR(box->transform().eulerAngles().z, 10.0f + 80.0f * t, 1e-2f);
+  run.StepFrames(20);
+  EXPECT_FALSE(h.running());
+  EXPECT_NEAR(box->transform().eulerAngles().z, 90.0f, 1e-3f);
+
+  box->transform().SetEulerAngles({0, 0, 0});
+  h = mover->StartRoutine(mover->Rotation(box->transform(), {0, 180, 0}, 0));
+  EXPECT_TRUE(box->transform().mirroredX());  // turned in its first step
+  run.StepFrame();
+  EXPECT_FALSE(h.running());
+}
+
+}  // namespace
