@@ -147,6 +147,24 @@ TEST(TouchZonesTest, TheSkipZoneSkipsUntilItIsReset) {
   EXPECT_FALSE(t.player->skipIntro);
 }
 
+TEST(TouchZonesTest, ADisabledComponentHearsNothingAndComesBackAsItWas) {
+  TouchFixture t;
+  t.StartFight();
+  t.zones->SetEnabled(false);
+  t.taps->SetEnabled(false);
+  std::size_t mark = t.player->calls.size();
+  engine::SwipeAcross(t.runner, {900, 700}, {300, 700});
+  engine::TapAt(t.runner, sp::kKick);
+  EXPECT_EQ(t.CallsSince(mark), Calls{});
+  t.zones->SetEnabled(true);
+  t.taps->SetEnabled(true);
+  EXPECT_TRUE(t.zones->movementCollider->enabled());
+  mark = t.player->calls.size();
+  engine::SwipeAcross(t.runner, {900, 700}, {300, 700});
+  engine::TapAt(t.runner, sp::kKick);
+  EXPECT_EQ(Moves(t.CallsSince(mark)), (Calls{"KipUp", "LightKickCor"}));
+}
+
 class HoldTest : public ::testing::Test {
  protected:
   HoldTest() { t.StartFight(); }
