@@ -34,6 +34,8 @@ void RhythmBar::Start() {
       allBars[i] = transform().GetChild(i)->gameObject().GetComponent<engine::Image>();
     if (!allBars[i]) engine::Log::Info("RhythmBar: segment " + std::to_string(i + 1) + " has no image");
   }
+  engine::Ref<engine::Image>* named[kSegments] = {&bar1, &bar2, &bar3, &bar4, &bar5, &bar6, &bar7, &bar8, &bar9};
+  for (int i = 0; i < kSegments; ++i) *named[i] = allBars[i];
   ResetBar();
 }
 

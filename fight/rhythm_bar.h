@@ -48,6 +48,8 @@ class RhythmBar : public engine::Component {
   bool duringPause = false;
 
   std::array<engine::Ref<engine::Image>, kSegments> allBars;
+  // The same nine segments, one field each, as the scene editor shows them.
+  engine::Ref<engine::Image> bar1, bar2, bar3, bar4, bar5, bar6, bar7, bar8, bar9;
   engine::Ref<Bag> bag;
 
   engine::Color greenColor = engine::Color::FromBytes(142, 248, 0, 255);

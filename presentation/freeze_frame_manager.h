@@ -16,5 +16,4 @@ class FreezeFrameManager : public engine::Component {
   std::vector<std::string> calls;
 
  private:
-  engine::Routine Freeze(float length);
 };

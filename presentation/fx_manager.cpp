@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/call_record.h"
+#include "presentation/hit_stop.h"
 #include "common/codes.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -243,17 +244,7 @@ void FXManager::FreezeFrame(float timeToFreeze) {
   RecordCall(calls, kOwner, "FreezeFrame", timeToFreeze);
   if (duringFreeze) return;
   duringFreeze = true;
-  StartRoutine(Freeze(timeToFreeze));
-}
-
-engine::Routine FXManager::Freeze(float length) {
-  engine::Time& clock = time();
-  clock.SetTimeScale(0);
-  const double end = clock.realtimeSinceStartup + length;
-  while (clock.realtimeSinceStartup < end) co_await engine::NextFrame();
-  duringFreeze = false;
-  // Under the pause screen's hold this write is ignored, so a freeze never unpauses the game.
-  clock.SetTimeScale(1);
+  StartRoutine(HitStop(time(), &duringFreeze, timeToFreeze));
 }
 
 void FXManager::slowMo() {

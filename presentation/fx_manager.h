@@ -85,7 +85,6 @@ class FXManager : public engine::Component {
                        engine::Vec3 offset = {});
   engine::Object* Pooled(int type);
   void FreezeFrame2();
-  engine::Routine Freeze(float length);
   engine::Routine StoneBreakSequence();
   engine::Routine PlanksAfterDelay();
   engine::Routine ChangeDarkScreen(float hold);

@@ -13,11 +13,14 @@
 #include "presentation/aspect_ratio.h"
 #include "presentation/camera_shake.h"
 #include "presentation/freeze_frame_manager.h"
+#include "presentation/hit_indicator_manager.h"
 #include "presentation/fx_manager.h"
 #include "presentation/move_cam.h"
 #include "presentation/move_object.h"
+#include "presentation/new_behaviour_script.h"
 #include "presentation/object_pooler.h"
 #include "presentation/scanlines_effect.h"
+#include "presentation/shadow1.h"
 #include "presentation/shadow_manager.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/services_parts.h"
@@ -120,8 +123,11 @@ void BuildShadows(engine::Scene& scene) {
     engine::Object& shadow =
         Child(scene, name, manager, {0, ShadowManager::kFloorY, ShadowManager::kShadowZ});
     shadow.AddComponent<engine::SpriteRenderer>().spriteFolder = "fx";
+    shadow.AddComponent<Shadow1>();
   }
   manager.AddComponent<ShadowManager>();
+  manager.AddComponent<NewBehaviourScript>();
+  scene.CreateObject("HitIndicatorManager").AddComponent<HitIndicatorManager>();
 }
 }  // namespace
 
