@@ -20,4 +20,5 @@ inline constexpr std::string_view kCurrentPU1 = "CurrentPU1";
 inline constexpr std::string_view kCurrentPU2 = "CurrentPU2";
 inline constexpr std::string_view kCurrentDamage = "CurrentDamage";
 inline constexpr std::string_view kCurrentLuck = "CurrentLuck";
+inline constexpr std::string_view kCurrentBelt = "CurrentBelt";
 }  // namespace SaveKeys

@@ -43,6 +43,7 @@ inline constexpr std::string_view kPlayerSprite = "Player_";  // the body's spri
 inline constexpr std::string_view kTouchExamples = "touchExamples";
 inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
 inline constexpr std::string_view kPlayerStats = "PlayerStats";
+inline constexpr std::string_view kDropManager = "DropManager";
 // The camera rig and the services on it.
 inline constexpr std::string_view kCameraDolly = "CameraDolly";
 inline constexpr std::string_view kMainCamera = "Main Camera";

@@ -4,6 +4,7 @@
 void BuildFightScene(engine::Scene& scene) {
   BuildFightServices(scene);
   BuildFightHud(scene);
+  BuildStage(scene);
   BuildFighter(scene);
   BuildOpponent(scene);
 }

@@ -1,6 +1,73 @@
 #include "stage/rocket_phase_manager.h"
 
 #include "common/call_record.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/core/log.h"
+#include "fight/ui_manager.h"
+#include "opponent/state_pattern_enemy.h"
+#include "stage/drop_manager.h"
 
-void RocketPhaseManager::SpawnXAmount(int n) { RecordCall(calls, "RocketPhaseManager", "SpawnXAmount", n); }
-void RocketPhaseManager::SpawnExam(int course) { RecordCall(calls, "RocketPhaseManager", "SpawnExam", course); }
+namespace {
+constexpr const char* kOwner = "RocketPhaseManager";
+
+constexpr float kLeadIn = 1;           // seconds between the opponent's call and the first obstacle
+constexpr float kHandBackWait = 1.2f;  // the last obstacle clears the stage before the bag returns
+constexpr int kNoPickYet = 9;          // no pick has this code, so the first pick of a fight stands
+constexpr int kCourseCount = 3;
+
+template <class T>
+engine::Ref<T> ComponentOn(engine::Object* holder, const std::string& what) {
+  T* found = holder != nullptr ? holder->GetComponent<T>() : nullptr;
+  if (found == nullptr) engine::Log::Warn("RocketPhaseManager: " + what + " is missing");
+  return found;
+}
+}  // namespace
+
+void RocketPhaseManager::Start() {
+  dropManager = ComponentOn<DropManager>(Find(SceneName::kDropManager), "the DropManager of 'DropManager'");
+  spE = ComponentOn<StatePatternEnemy>(FindWithTag(ObjectTag::kBag), "the StatePatternEnemy tagged 'Bag'");
+  uiManager = ComponentOn<UIManager>(Find(SceneName::kUIManager), "the UIManager of 'UIManager_'");
+  lastRandomInt = kNoPickYet;
+}
+
+void RocketPhaseManager::SpawnXAmount(int n) {
+  RecordCall(calls, kOwner, "SpawnXAmount", n);
+  StartRoutine(WaitASec(n));
+}
+
+void RocketPhaseManager::SpawnExam(int course) {
+  RecordCall(calls, kOwner, "SpawnExam", course);
+  StartRoutine(WaitASecExam(course));
+}
+
+engine::Routine RocketPhaseManager::WaitASec(int n) {
+  co_await engine::Wait(kLeadIn);
+  StartRoutine(SpawnStraight(n));
+}
+
+engine::Routine RocketPhaseManager::WaitASecExam(int examNr) {
+  co_await engine::Wait(kLeadIn);
+  if (examNr < 0 || examNr >= kCourseCount) co_return;
+  examNumber = examNr + 1;
+  StartCourse(examNr);
+}
+
+// The run's obstacles are not built yet: the run hands back as soon as it starts.
+engine::Routine RocketPhaseManager::SpawnStraight(int n) {
+  engine::Log::Info("RocketPhaseManager: obstacle run of " + std::to_string(n) + " has no obstacles yet");
+  StartRoutine(WaitForReturnToBattle());
+  co_return;
+}
+
+engine::Routine RocketPhaseManager::WaitForReturnToBattle() {
+  co_await engine::Wait(kHandBackWait);
+  if (!spE) {
+    engine::Log::Warn("RocketPhaseManager: no opponent to hand the fight back to");
+    co_return;
+  }
+  spE->DoneSpawningBarrels();
+}
+
+// The courses' patterns start here once they exist; until then a course is just its number.
+void RocketPhaseManager::StartCourse(int /*examNr*/) {}

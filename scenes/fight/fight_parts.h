@@ -8,6 +8,8 @@ class Scene;
 void BuildFightServices(engine::Scene& scene);
 // HUD hub, score, exam rules, progress holder, end screen.
 void BuildFightHud(engine::Scene& scene);
+// Stage backgrounds, item drops and the obstacle director.
+void BuildStage(engine::Scene& scene);
 // The fighter, its touch zones and its HUD pieces.
 void BuildFighter(engine::Scene& scene);
 // The bag, its state machine, stages, drops and obstacle director.
