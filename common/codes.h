@@ -50,6 +50,13 @@ inline constexpr int kPowerup6 = 6;
 inline constexpr int kSecretStuff = 7;
 inline constexpr int kCookieClicker = 8;
 inline constexpr int kFastLearner = 9;
+// The same slots by what they do.
+inline constexpr int kStrongerNunchaku = kPowerup2;
+inline constexpr int kBeWater = kPowerup4;
+inline constexpr int kLuckyCat = kPowerup5;
+inline constexpr int kHeavyArmor = kPowerup6;
+inline constexpr int kFirst = kThirdEye;
+inline constexpr int kLast = kFastLearner;
 }  // namespace PowerupId
 
 namespace BagTypeCode {

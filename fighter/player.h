@@ -1,21 +1,141 @@
 #pragma once
-// The player's fighter: one per fight scene, tagged "Player". This header carries what the other
-// subsystems call and write; the moves, meters and flags of the fighter's own work join it in
-// player_<concern>.cpp files.
+// The player's fighter: one per fight scene, on "Player_prime", tagged "Player".
+//
+// The whole state is flat named fields, grouped by family, so that every step list of the input
+// dispatch reads against them line by line. The work is split by concern:
+//   player_core.cpp     creation, first enabling, intro, control switches, tutorial
+//   player_hud.cpp      what creation finds in the scene, and the power-up button texts
+//   player_anim.cpp     the three lockstep animation controllers
+//   player_input.cpp    pressPunch, pressKick
+//   player_parry.cpp    parries, swipes, pickups and block holds
+//   player_buffer.cpp   queued light attacks, the swipe motion buffer, demon digits, flag groups
+//   player_stubs.cpp    moves and services that later work fills in; for now they record
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 
+namespace engine {
+class Animator;
+class BoxCollider2D;
+class Image;
+class Sprite;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+class ActiveBusass;
+class AudioManager;
+class Bag;
+class ChargeBall;
+class FXManager;
+class FlashWhite;
+class FreezeFrameManager;
+class PlayerHealth;
+class PlayerSkills;
+class Score;
+class UIManager;
+
 class Player : public engine::Component {
  public:
-  // Control switches used by the opponent, the tutorial and the HUD hub.
-  void TurnOn(int i);
-  void SetStats(int _shuiMeter, int ableSpecial, int _controlsBl, bool _speechBoxes);
-  void SetTutorial(bool trueFalse);
-  void TutorialToEndless();
+  void Awake() override;
+  void OnEnable() override;
+
+  // --- intro and control switches ---
+  void PlayIntro(int i);
+  engine::Routine AbleToSkipMethod();
   void SkipIntro();
   void SkipReset();
+  void TurnOn(int i);
+  void SetTutorial(bool trueFalse);
+  void TutorialToEndless();
+  void SetStats(int _shuiMeter, int ableSpecial, int _controlsBl, bool _speechBoxes);
+
+  // --- entry points of the touch zones ---
+  void pressPunch();
+  void pressKick();
+  void ParryL();
+  void ParryLow();
+  void ParryR();
+  void SwipeUp();
+  void SwipeDown();
+  void SwipeLeft();
+  void SwipeRight();
+  void MediumKick();
+  void BallPickup();
+  void StickPickup();
+  void BlockWithNunchaku();
+  void BlockMethodRelease();
+  void blockMethod();
+
+  // --- queues and the swipe motion buffer ---
+  engine::Routine QueuePunch();
+  engine::Routine QueueKick();
+  engine::Routine SwipedDownCor();
+  engine::Routine SwipedLeftCor();
+  engine::Routine SwipedRight();
+  engine::Routine SetMotion(int i);
+
+  // --- flag groups used by the moves and the animation events ---
+  void SetAllAtksBool(bool setToThis);
+  void TurnOffAbleCombosPastLight();
+  void TurnOffAllAbleTos();
+  void AbleToLPThrough4K(bool _setTo);
+  void DoingAllNormalsOff();
+  void ResetAbleBools();
+  void TriggerMovement(bool trueFalse);
+  void IdlingPrime();
+
+  // --- power-up buttons ---
+  void SetAmountInTextForPowerups();
+
+  // --- moves filled in by later work (they record their name for now) ---
+  engine::Routine LightPunchCor();
+  engine::Routine SecondLightPunchCor();
+  engine::Routine LightKickCor();
+  engine::Routine SecondLightKickCor();
+  engine::Routine MediumKickCor();
+  engine::Routine TwistDodgeKickFollowup();
+  engine::Routine DPFollowUp();
+  engine::Routine NunchakuLightPunch();
+  engine::Routine NunchakuLightKick();
+  engine::Routine NunchakuSwipeUp();
+  engine::Routine NunchakuSwipeDown();
+  engine::Routine NunchakuThrowCor();
+  engine::Routine NunchakuParry();
+  engine::Routine JumpingPunchCor();
+  engine::Routine JumpKickCor();
+  engine::Routine RisingPCor();
+  engine::Routine WindmillSu();
+  engine::Routine Windmill();
+  engine::Routine ParryLCoroutine();
+  engine::Routine ParryLowCoroutine();
+  engine::Routine ParryCoroutine();
+  engine::Routine ShieldSwitchCor(int i);
+  engine::Routine OTGFromShortJumpCor();
+  engine::Routine SweepFromTwist();
+  engine::Routine Grab620Cor();
+  engine::Routine TwistDodgeCor();
+  engine::Routine StickPickupCor();
+  engine::Routine PlayNunchakuSoundsMultiple2();
+  void BullehPa();
+  void StunAtk();
+  void AirParry();
+  void Jump2();
+  void ShortJump();
+  void Duck();
+  void KipUp();
+  void ThrowObjectInHands();
+  void UpdateExBar();
+  void AutoGainMeter();
+  void SetShieldLevel();
+  void UpdateSpeechBoxes();
+  void HeavyBtnReleased();
+  void HeavyBtnReleased2();
 
   // Nunchaku stance and victory pose.
   void NormalStance(int i);
@@ -43,7 +163,6 @@ class Player : public engine::Component {
   void AddToSkill(std::string skill, int amount);
   void GainMeter(float multiplier);
   void ItemClickAudio();
-  void StickPickup();
 
   // Stage moves: the camera rig's dash and the obstacle phase's roll back and in.
   void MovePlayer3();
@@ -54,28 +173,263 @@ class Player : public engine::Component {
   void ReturnToFight();
   void WaitForReadySignal();
 
+  // --- the three lockstep animation controllers ---
+  void SetAnimBool(std::string_view name, bool value);
+  void SetAnimTrigger(std::string_view name);
+  // The body controller's base layer only.
+  bool BodyInState(std::string_view state) const;
+
+  // --- properties ---
+  int PlayerHealth() const { return playerHealth; }
+  void PlayerHealth(int value) { playerHealth = value; }
   // `playerDmg` is read through this; the setter deliberately ignores writes.
   int PlayerDmg() const { return playerDmg; }
   void PlayerDmg(int /*value*/) {}
+  bool Cancelable() const { return cancelable; }
+  void Cancelable(bool v) { cancelable = v; }
+  bool ShuiCancelable() const { return shuiCancelable; }
+  void ShuiCancelable(bool v) { shuiCancelable = v; }
+  bool GuardBreakIsActive() const { return guardBreakIsActive; }
+  void GuardBreakIsActive(bool v) { guardBreakIsActive = v; }
+  bool AbleComboSpecial() const { return ableComboSpecial; }
+  void AbleComboSpecial(bool v) { ableComboSpecial = v; }
+  bool Jumping() const { return jumping; }
+  void Jumping(bool v) { jumping = v; }
+  bool Idling() const { return idling; }
+  void Idling(bool v) { idling = v; }
+  bool DoingRisingP() const { return doingRisingP; }
+  void DoingRisingP(bool v) { doingRisingP = v; }
+  bool ThrowingNunchaku() const { return throwingNunchaku; }
+  void ThrowingNunchaku(bool v) { throwingNunchaku = v; }
+  bool ThrowingDone() const { return throwingDone; }
+  void ThrowingDone(bool v) { throwingDone = v; }
+  bool Doing620() const { return doing620; }
+  void Doing620(bool v) { doing620 = v; }
+  bool RapidPunch() const { return rapidPunch; }
+  void RapidPunch(bool v) { rapidPunch = v; }
+  bool RapidKick() const { return rapidKick; }
+  void RapidKick(bool v) { rapidKick = v; }
+  bool DoingTwist() const { return doingTwist; }
+  void DoingTwist(bool v) { doingTwist = v; }
+  bool DoingTwistKick() const { return doingTwistKick; }
+  void DoingTwistKick(bool v) { doingTwistKick = v; }
+  bool TwistKickWindow() const { return twistKickWindow; }
+  void TwistKickWindow(bool v) { twistKickWindow = v; }
+  bool DoingParry() const { return doingParry; }
+  void DoingParry(bool v) { doingParry = v; }
+  bool JumpingPunchWindow() const { return jumpingPunchWindow; }
+  void JumpingPunchWindow(bool v) { jumpingPunchWindow = v; }
+  bool EndDuck() const { return endDuck; }
+  void EndDuck(bool v) { endDuck = v; }
+  bool AbleToDemon() const { return ableToDemon; }
+  void AbleToDemon(bool v) { ableToDemon = v; }
+  bool ChargingHeavy() const { return chargingHeavy; }
+  void ChargingHeavy(bool v) { chargingHeavy = v; }
+  bool ChargingHeavy2() const { return chargingHeavy2; }
+  void ChargingHeavy2(bool v) { chargingHeavy2 = v; }
+  int ShellAmount() const { return shellAmount; }
+  void ShellAmount(int v) { shellAmount = v; }
+  int AssistAmount() const { return assistAmount; }
+  void AssistAmount(int v) { assistAmount = v; }
+  int DamageBuffAmount() const { return damageBuffAmount; }
+  void DamageBuffAmount(int v) { damageBuffAmount = v; }
+  bool DuringShortJump() const { return duringShortJump; }
+  void DuringShortJump(bool v) { duringShortJump = v; }
+  int KicksPracticed() const { return kicksPracticed; }
+  void KicksPracticed(int v) { kicksPracticed = v; }
 
-  // Flags read or written by other subsystems.
+  // --- health and hurt ---
+  int playerHealth = 6;  // half hearts
+  int playerDmg = 1;
+  bool hurtBool = false;
+  bool hurtKO = false;
+  float hurtTimer = 0;
   bool KnockOutBool = false;
   bool gameOverBool = false;
-  bool skipIntro = false;
-  bool tutorialOn = false;
-  bool controlsBool = false;
-  bool ableToJump = false;
-  bool ableComboSpecial = false;
-  bool guardBreakIsActive = false;
+  bool grabbed = false;
+  float amplitudeKO = 0.35f;
+  float durationKO = 0.5f;
 
-  // Counts and meters read by the HUD hub and the obstacles.
+  // --- mode and intro ---
+  bool tutorialOn = false;
+  bool tutorialGoAhead = true;
+  bool inVSMode = true;
+  bool isInIntro = false;
+  bool ableToSkip = false;
+  bool skipIntro = false;
+  bool controlsBool = false;
+  bool doneCelebrating = false;
+  bool speechBoxesBusyAnimating = false;
+  bool SpecialOff = false;
+
+  // --- action permissions ---
+  bool ableToLP = false, ableTo2LP = false, ableToLK = false, ableTo2LK = false;
+  bool ableToMP = false, ableToHP = false, ableTo4P = false;
+  bool ableToMK = false, ableToHK = false, ableTo4K = false;
+  bool ableToNLP = false, ableToNLK = false, ableToNSU = false, ableToNSD = false, ableToNSP = false;
+  bool ableToParry = false, ableToJump = false, ableToShortJump = false, ableToRoll = false;
+  bool ableToDuck = false, ableToCharge = false, ableToDemon = false, ableToRisingP = false;
+  bool ableComboSpecial = true;
+
+  // --- move in progress ---
+  bool doingNormal = false, doingLP = false, doing2LP = false, doingMP = false, doingHP = false;
+  bool doing4P = false, doingLK = false, doing2LK = false, doingMK = false, doingHK = false;
+  bool doing4K = false, doingNLP = false, doingNLK = false, doingNSU = false, doingNSD = false;
+  bool doingNSP = false, doingSpecial = false, doingSuper = false, doingRisingP = false;
+  bool doingWindmill = false, doingBullehPa = false, doing620 = false, doingStunAtk = false;
+  bool doingTwist = false, doingTwistKick = false, doingTwistSweep = false, twisting = false;
+  bool twistFollowUp = false, doingDP = false, doingJP = false, doingJK = false, doingParry = false;
+  bool doingOTG = false, doingStickPickup = false, throwingNunchaku = false, throwingDone = false;
+  bool idling = false, jumping = false, jumpTimerCountDown = false, duringShortJump = false;
+  bool ducking = false, endDuck = false, kippingUp = false, rolling = false, dashing = false;
+  bool parryingLeft = false, parryingRight = false, parryingLow = false, blockingBool = false;
+  bool shielded = false, inNunchakuMode = false, nunchakuStance = false, inStance = false;
+  bool inSpecial = false, beWater = false, activatedWater = false;
+
+  // --- combo and cancel windows ---
+  bool cancelable = false, shuiCancelable = false, ableToCancel = false;
+  bool rapidPunch = false, rapidKick = false, twistKickWindow = false, jumpingPunchWindow = false;
+  bool grab620Window = false, ableToCancelNunchaku = false, guardBreakIsActive = false;
+
+  // --- queued inputs ---
+  bool queueLP = false, queueMP = false, queueHP = false, queueLK = false, queueMK = false;
+  bool queueHK = false;
+  bool MPqueueDone = false, MKqueueDone = false, HPqueueDone = false, HKqueueDone = false;
+  int queuedPunch = 0;
+  int queuedKick = 0;
+
+  // --- finished flags ---
+  bool finishedLP = false, finishedLK = false, finishedMP = false, finishedMK = false;
+  bool finishedHP = false, finishedHK = false, finished4P = false, finished4K = false;
+  bool finishedNLP = false, finishedNLK = false, finishedNSU = false, finishedNSD = false;
+
+  // --- combo bookkeeping ---
+  int startersDone = 0;
+  int endersDone = 0;
+  bool setThisBool = true;
+  std::array<int, 3> targetCombo1Ar{};
+
+  // --- swipe motion buffer ---
+  bool swipedDown = false, swipedLeft = false, swipedRight = false;
+  bool downBack = false, downForward = false, backForward = false;
+
+  // --- demon input ---
+  bool recordingDemon = false;
+  bool demonRequirements = false;
+  int demonInputIndex = 1;
+  int demonInputArrayNr = 0;
+
+  // --- meters ---
+  int exMeter = 0;  // 0..300
+  float meterMultiplier = 1;
+  float exBarAmount1 = 0, exBarAmount2 = 0, exBarAmount3 = 0;
+  int currentToDrainBar = 1;
+  int nunchakuMeter = 0;
+  int maxNunchakuMeter = 0;
+  float nunchakuMultiplier = 0.1f;
+  float shieldMeter = 100;
+  bool shieldThrow = false;
+
+  // --- heavy charge ---
+  bool chargingHeavy = false, chargingHeavy2 = false, justChargedDown = false, justChargedUp = false;
+  bool waitForHeavyRecharge = false;
+  float heavyTimer = 0, heavyTimer2 = 0;
+  bool heavyReleased2 = false;
+  float speedToChargeHeavy = 1.2f;
+  bool letGo = true;
+  int heavyAttackInt = 1;
+  bool chargeCurrent = false, emptyingInProgress = false, emptyingInProgressUp = false;
+
+  // --- power-ups and consumables ---
+  int shellAmount = 0;
   int assistAmount = 0;
   int damageBuffAmount = 0;
-  int shellAmount = 0;
-  int kicksPracticed = 0;
-  int playerDmg = 1;
-  int playerHealth = 6;  // half hearts
-  int exMeter = 0;
+  int shieldLevel = 1;
+  int assistLevel = 0;
+  int flaskLevel = 0;
+  bool shellUnlocked = false, damageBuffUnlocked = false, powerUpExtraHealth = false;
+  float shieldDuration = 3;
+  int ObjectToThrow = 0;
+  int objToSpawnForRB = 0;
 
+  // --- stage movement ---
+  engine::Ref<engine::Object> startMarker, endMarker, jumpMarker1, jumpMarker2, jumpMarker3;
+  engine::Ref<engine::Object> tempEndMarker;  // the same object as `endMarker`, not a copy of it
+  float jumpHeight = 0;
+  float jumpSpeed = 1;
+  bool passedFirstMarker = false;
+  engine::Vec3 currentPosition;
+  engine::Vec3 positionBeforeMove;
+  float speedToDash = 20;
+
+  // --- counters ---
+  int kicksPracticed = 0;
+
+  // --- editor references and art ---
+  engine::Ref<engine::Object> introCollider;
+  std::vector<std::shared_ptr<const engine::Sprite>> throwableSprites;
+  engine::Ref<engine::SpriteRenderer> throwableObj;
+  engine::Color defaultC = engine::Color::white();
+
+  // --- found at creation ---
+  engine::Ref<Bag> bag;
+  engine::Ref<Score> score;
+  engine::Ref<engine::Animator> playerAnimator, headAnimator, beltAnimator, animator;
+  engine::Ref<engine::Object> playerHurtboxL, playerHurtboxR;
+  engine::Ref<engine::Object> assistBtn, shieldBtn, nunchakuBtn, stunBtn, damageBuffBtn;
+  engine::Ref<engine::Text> assistAmountTxt, shieldAmountTxt, stunAmountTxt, damageBuffAmountTxt;
+  engine::Ref<engine::Image> assistImg, shieldImg, nunchakuImg, stunImg, damageBuffImg;
+  engine::Ref<engine::Image> nunchakuBarInBtn;
+  engine::Ref<engine::Object> ChargeBase;
+  engine::Ref<engine::Image> ChargeHeavyBase, ChargeHeavyBall, ChargeHeavyBall2, ChargeHeavyBall3;
+  engine::Ref<ChargeBall> ChargeBallScr, ChargeBall1, ChargeBall2, ChargeBall3;
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<AudioManager> audioManager;
+  engine::Ref<FreezeFrameManager> freezeManager;
+  engine::Ref<FXManager> fxManager;
+  engine::Ref<PlayerSkills> playerSkills;
+  engine::Ref<FlashWhite> flashWhite;
+  engine::Ref<engine::Animator> assistAnim;
+  engine::Ref<engine::SpriteRenderer> shieldGO;
+  engine::Ref<engine::Image> exBar1, exBar2, exBar3;
+  engine::Ref<engine::Animator> exBar1Anim, exBar2Anim, exBar3Anim;
+  engine::Ref<engine::Object> nunchakuObj, shellUIObj;
+  engine::Ref<engine::Image> nunchakuBar, shieldBar;
+  engine::Ref<engine::SpriteRenderer> damageBuffSpr, healGlowSpr, waterGlowSpr;
+  engine::Ref<::PlayerHealth> playerHealthGO;
+  engine::Ref<ActiveBusass> activeBA;
+  engine::Ref<engine::Object> smokePositionGO;
+
+  // The calls other subsystems make on the fighter, every move started and every stand-in
+  // service call, in order; tests read it.
   std::vector<std::string> calls;
+
+ private:
+  void FindHud();
+  void FindServices();
+  void HideButtonsOnStart();
+  void TakeCountsFromSkills();
+  void TakeAssistLevel();
+  void HideShell();
+  void SetAssistFollowUp(bool value);
+  void Record(std::string_view op);
+  void Record(std::string_view op, int arg);
+  void Note(std::string_view op);
+  // Demon digits land in base ten from the units up; see player_buffer.cpp for the cap.
+  void AddDemonDigit(int digit);
+  // The single gate of the entry points that need the controls.
+  bool ControlsLocked() const;
+  // Starts a move sequence at most once per entry-point call.
+  void StartMove(engine::Routine (Player::*move)());
+  // ParryL, ParryLow and ParryR share one list; they differ in the flag, the sequence and the shell.
+  void Parry(bool Player::*flag, engine::Routine (Player::*sequence)(), bool blockedByShell);
+  // Shows `throwableSprites[level]` on `throwableObj`; an index the list lacks shows nothing.
+  void ShowThrowable(int level);
+
+  // Cleared at the start of each entry point; `StartMove` marks what it started.
+  std::vector<engine::Routine (Player::*)()> movesThisCall_;
+  // Starts `QueuePunch`, keeping the handle of the one that waits for "Pidle".
+  void StartQueuePunch();
+  engine::RoutineHandle queuePunchWaiter_;
+  bool firstEnableDone_ = false;
 };

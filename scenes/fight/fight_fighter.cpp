@@ -1,3 +1,22 @@
+#include "common/scene_names.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "fighter/intro_driver.h"
+#include "fighter/player.h"
 #include "scenes/fight/fight_parts.h"
+#include "scenes/fight/fighter_parts.h"
 
-void BuildFighter(engine::Scene& /*scene*/) {}
+namespace {
+constexpr const char* kIntroDriverName = "IntroDriver";
+}
+
+void BuildFighter(engine::Scene& scene) {
+  BuildFighterHud(scene);
+  engine::Object& fighter = BuildFighterBody(scene);
+  engine::Object& skipZone = BuildFighterTouchZones(scene);
+  fighter.GetComponent<Player>()->introCollider = skipZone;
+  // Until the opponent's own intro state exists, developer builds and tests drive the intro.
+  if (scene.world().developerBuild()) scene.CreateObject(kIntroDriverName).AddComponent<IntroDriver>();
+}

@@ -84,6 +84,10 @@ class HudFixture : public ::testing::Test {
     engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerPrime));
     body.tag = std::string(ObjectTag::kPlayer);
     body.AddComponent<Player>();
+    // The skills load the slots and the threshold from the store at their creation; seed the
+    // store to match the setup unless a test seeded it.
+    if (!fighter.pinkParry && !world.prefs().HasKey("CurrentPU1")) Seed("CurrentPU1", 0);
+    if (!world.prefs().HasKey("RedTextAmount")) Seed("RedTextAmount", fighter.redTextAmount);
     auto& skills = body.AddComponent<PlayerSkills>();
     skills.redTextAmount = fighter.redTextAmount;
     skills.pinkParry = fighter.pinkParry;

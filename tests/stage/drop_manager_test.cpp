@@ -40,11 +40,10 @@ TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
     SCOPED_TRACE(c.name);
     world.prefs().DeleteAll();
     if (c.belt >= 0) world.prefs().SetInt(SaveKeys::kCurrentBelt, c.belt);
+    // The skills read their levels from the store when the fighter is created.
+    for (const char* key : {"AssistLevel", "FlaskLevel", "ShieldLevel"}) world.prefs().SetInt(key, c.skillLevel);
     // No hub: it creates the belt key itself, and this table is about what the drops read.
-    Load({.hub = false, .skills = [&c](PlayerSkills& s) {
-      s.luckyCatActive = c.lucky;
-      s.assistLevel = s.flaskLevel = s.shieldLevel = c.skillLevel;
-    }});
+    Load({.hub = false, .skills = [&c](PlayerSkills& s) { s.luckyCatActive = c.lucky; }});
     EXPECT_EQ(drops->loot.size(), c.entries);
     EXPECT_EQ(drops->totalWeight, c.total);
     int sum = 0;
@@ -56,7 +55,8 @@ TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
 
 TEST_F(StageTest, GatedEntriesFollowTheBaseTableInOrder) {
   world.prefs().SetInt(SaveKeys::kCurrentBelt, 1);
-  Load({.skills = [](PlayerSkills& s) { s.assistLevel = s.flaskLevel = s.shieldLevel = 1; }});
+  for (const char* key : {"AssistLevel", "FlaskLevel", "ShieldLevel"}) world.prefs().SetInt(key, 1);
+  Load();
   std::vector<std::string> tail;
   for (std::size_t i = 11; i < drops->loot.size(); ++i) tail.push_back(drops->loot[i].ItemSlug);
   EXPECT_EQ(tail, (std::vector<std::string>{"assist", "damageBuff", "shield", "damageBuff", "examTicket"}));

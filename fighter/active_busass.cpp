@@ -1,0 +1,5 @@
+#include "fighter/active_busass.h"
+
+#include "common/call_record.h"
+
+void ActiveBusass::GetPress() { RecordCall(calls, "ActiveBusass", "GetPress"); }

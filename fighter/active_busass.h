@@ -1,0 +1,14 @@
+#pragma once
+// The finisher timing slider on "ActiveBusass". Its tap box is child 1, enabled only while the
+// dial runs; the grading comes with the finisher.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+class ActiveBusass : public engine::Component {
+ public:
+  void GetPress();
+
+  std::vector<std::string> calls;
+};

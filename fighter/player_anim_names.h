@@ -1,0 +1,21 @@
+#pragma once
+// Parameter and state names of the fighter's body, head and belt controllers. The controllers'
+// JSON in assets/anim/ uses the same texts.
+#include <string_view>
+
+namespace FighterAnim {
+// Parameters.
+inline constexpr std::string_view kIntro1 = "intro1";
+inline constexpr std::string_view kIntro2 = "intro2";
+inline constexpr std::string_view kIntro3 = "intro3";
+inline constexpr std::string_view kIntroSkip = "introSkip";
+inline constexpr std::string_view kJK = "JK";
+inline constexpr std::string_view kCatchNThrow = "catchNThrow";
+inline constexpr std::string_view kNunchakuBlock = "NunchakuBlock";
+inline constexpr std::string_view kFollowup = "followup";  // on the assist's controller
+
+// States (layer 0 of the body).
+inline constexpr std::string_view kPidle = "Pidle";
+inline constexpr std::string_view kPShielded = "PShielded";
+inline constexpr std::string_view kPshieldUp = "PshieldUp";
+}  // namespace FighterAnim

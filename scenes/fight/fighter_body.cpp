@@ -1,0 +1,88 @@
+// "Player_prime": the fighter's component pair, its body, head and belt sprites on one shared
+// controller graph, its hurt and parry boxes and its two stage markers.
+#include <string>
+#include <string_view>
+
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighter/player.h"
+#include "fighter/player_skills.h"
+#include "presentation/flash_white.h"
+#include "scenes/fight/fighter_parts.h"
+
+namespace {
+constexpr const char* kBodyController = "anim/fighter_body.json";
+const engine::Vec3 kStartMarker{0, 0, 0};
+const engine::Vec3 kEndMarker{13.3f, 0, 0};        // one stage slot further on
+const engine::Vec3 kStageSpotOffset{-2.22f, -4.42f, 0};
+constexpr float kJumpSpeed = 10;
+const engine::Vec2 kHurtBoxSize{0.9f, 3.2f};
+const engine::Vec2 kHurtBoxLeft{-0.3f, 1.6f};
+const engine::Vec2 kHurtBoxRight{0.3f, 1.6f};
+const engine::Vec2 kParryBoxSize{1.2f, 1.2f};
+constexpr int kBodySortingOrder = 10;
+
+engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrder) {
+  object.AddComponent<engine::SpriteRenderer>().sortingOrder = sortingOrder;
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.SetController(engine::AnimatorController::Load(kBodyController));
+  return animator;
+}
+
+void AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view tag, engine::Vec2 offset,
+            engine::Vec2 size, bool enabled) {
+  engine::Object& object = scene.CreateObject(std::string(tag), &parent);
+  object.tag = std::string(tag);
+  auto& box = object.AddComponent<engine::BoxCollider2D>();
+  box.offset = offset;
+  box.size = size;
+  box.SetEnabled(enabled);
+}
+
+engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
+  if (engine::Object* marker = scene.Find(name)) return *marker;
+  engine::Object& marker = scene.CreateObject(std::string(name));
+  marker.transform().SetPosition(at);
+  return marker;
+}
+}  // namespace
+
+engine::Object& BuildFighterBody(engine::Scene& scene) {
+  // The camera rig glides between the same two objects the fighter's dash advances.
+  engine::Object& startMarker = FindOrMakeMarker(scene, SceneName::kStartMarker, kStartMarker);
+  engine::Object& endMarker = FindOrMakeMarker(scene, SceneName::kEndMarker, kEndMarker);
+
+  engine::Object& fighter = scene.CreateObject(std::string(SceneName::kPlayerPrime));
+  fighter.tag = std::string(ObjectTag::kPlayer);
+  fighter.transform().SetPosition(startMarker.transform().position() + kStageSpotOffset);
+
+  // Child 0 is the body: the first controller found on the fighter is this one.
+  engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
+  AddSpriteWithController(body, kBodySortingOrder);
+  body.AddComponent<FlashWhite>();
+  engine::Object& head = scene.CreateObject(std::string(SceneName::kPlayerHead), &fighter.transform());
+  AddSpriteWithController(head, kBodySortingOrder + 1);
+  engine::Object& belt = scene.CreateObject(std::string(SceneName::kPlayerBelt), &fighter.transform());
+  AddSpriteWithController(belt, kBodySortingOrder + 1);
+
+  AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxL, kHurtBoxLeft, kHurtBoxSize, true);
+  AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxR, kHurtBoxRight, kHurtBoxSize, true);
+  // The parry and block boxes are raised only by the clips that key them.
+  for (std::string_view tag : {PlayerBoxTag::kLeftParryBox, PlayerBoxTag::kRightParryBox, PlayerBoxTag::kAirParryBox,
+                               PlayerBoxTag::kParryLowColl, PlayerBoxTag::kBlockBox}) {
+    AddBox(scene, body.transform(), tag, kHurtBoxLeft, kParryBoxSize, false);
+  }
+
+  auto& player = fighter.AddComponent<Player>();
+  player.startMarker = startMarker;
+  player.endMarker = endMarker;
+  player.jumpSpeed = kJumpSpeed;
+  fighter.AddComponent<PlayerSkills>().airGrabUnlocked = false;
+  return fighter;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The fighter's part of the fight scene, in three pieces built in this order.
+namespace engine {
+class Object;
+class Scene;
+}  // namespace engine
+
+// "Player_prime" with its body, head and belt, its boxes and its stage markers.
+engine::Object& BuildFighterBody(engine::Scene& scene);
+// The HUD pieces the fighter finds at creation, on a canvas of their own.
+void BuildFighterHud(engine::Scene& scene);
+// The touch zones under "Main Camera"; returns the intro-skip zone's object.
+engine::Object& BuildFighterTouchZones(engine::Scene& scene);
