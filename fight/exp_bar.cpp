@@ -17,6 +17,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "fight/ui_manager.h"
+#include "presentation/audio_manager.h"
 #include "progression/menu_sound_manager.h"
 #include "progression/player_stats.h"
 
@@ -124,10 +125,13 @@ void ExpBar::AddExpInMenu() {
   StartRoutine(FillMenuBarCor(static_cast<int>(start), total));
 }
 
-// The fight's sound service has no fill sound yet; there the click is only noted.
+// In the fight the click comes from the fight's sound service, in the menu from the menu's.
 void ExpBar::PlayFillExpSound() {
   RecordCall(calls, kOwner, "PlayFillExpSound");
   if (menuSound) menuSound->PlayFillExpSound();
+  if (soundService) {
+    if (auto* audio = soundService->GetComponent<AudioManager>()) audio->PlayFillExpSound();
+  }
 }
 
 void ExpBar::ScheduleClicks(int amount) {

@@ -40,6 +40,8 @@ void AudioManager::PlayEatSound() { Play(kEat, "PlayEatSound"); }
 void AudioManager::PlayItemClickSound() { Play(kItemClick, "PlayItemClickSound"); }
 void AudioManager::PlaySwingNunchakuSound() { Play(kSwingNunchaku, "PlaySwingNunchakuSound"); }
 void AudioManager::PlayCompletedExamSound() { Play(kCompletedExam, "PlayCompletedExamSound"); }
+void AudioManager::PlayMoneySound() { Play(kMoney, "PlayMoneySound"); }
+void AudioManager::PlayFillExpSound() { Play(kFillExp, "PlayFillExpSound"); }
 
 void AudioManager::PlaySwingArmSound() {
   RecordCall(calls, kOwner, "PlaySwingArmSound");

@@ -30,6 +30,8 @@ class AudioManager : public engine::Component {
     kCompletedExam,
     kSwingArm,
     kClash,
+    kMoney,
+    kFillExp,
     kSoundCount
   };
   static constexpr float kSwingArmDelay = 0.1f;  // s: lands the whoosh with the swing itself
@@ -50,6 +52,8 @@ class AudioManager : public engine::Component {
   void PlaySwingNunchakuSound();
   void PlayCompletedExamSound();
   void PlaySwingArmSound();  // a moment late, to land with the swing
+  void PlayMoneySound();     // each coin of an end-of-match gold count
+  void PlayFillExpSound();   // each click of the experience bar
 
   // Filled at creation from this object's sources, in `Sound` order.
   std::array<engine::Ref<engine::AudioSource>, kSoundCount> sources;

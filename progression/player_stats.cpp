@@ -144,8 +144,8 @@ engine::Routine PlayerStats::PlayMoneySoundCor(int n) {
 }
 
 void PlayerStats::PlayMoneySound() {
-  // The sound service has no money sound yet; until it has, the call is noted here.
   RecordCall(calls, "AudioManager", "PlayMoneySound");
+  if (audioManager_) audioManager_->PlayMoneySound();
 }
 
 void PlayerStats::AddFinalMoney(int multiplier) {

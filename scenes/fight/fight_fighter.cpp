@@ -17,6 +17,7 @@ void BuildFighter(engine::Scene& scene) {
   engine::Object& fighter = BuildFighterBody(scene);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
-  // Until the opponent's own intro state exists, developer builds and tests drive the intro.
-  if (scene.world().developerBuild()) scene.CreateObject(kIntroDriverName).AddComponent<IntroDriver>();
+  // Until the opponent's own intro state exists, the driver ends the intro in every build: without
+  // it a player build would never get its controls.
+  scene.CreateObject(kIntroDriverName).AddComponent<IntroDriver>();
 }

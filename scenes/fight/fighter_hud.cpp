@@ -68,7 +68,7 @@ void BuildPowerUpButtons(engine::Scene& scene, engine::Transform& canvas) {
       continue;
     }
     engine::Object& label = UiObject(scene, "Amount", button.transform(), {0, -kButtonSize / 2}, kButtonSize / 2);
-    label.AddComponent<engine::Text>().text = "0";
+    label.AddComponent<engine::Text>().text = std::string("0");
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<const char*, AudioManager::kSoundCount> kClips = {
     "hit1",     "hit2", "hit3",      "stun",          "stoneHurt",     "stoneBroken", "block", "parry",
     "fireball", "eat",  "itemClick", "swingNunchaku", "completedExam", "swingArm",    "clash",
+    "money",    "fillExp",
 };
 }  // namespace
 

@@ -182,13 +182,12 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
 
 namespace {
 
-TEST(FighterIntroInputTest, APlayerBuildHasNoIntroDriver) {
+TEST(FighterIntroInputTest, APlayerBuildFightGivesTheFighterItsControls) {
   engine::World world;  // developer build off
   world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& scene) { BuildFightScene(scene); });
-  EXPECT_EQ(world.FindObjectOfType<IntroDriver>(), nullptr);
   engine::HeadlessRunner runner(world);
   runner.StepSeconds(5);
-  EXPECT_FALSE(world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>()->controlsBool);
+  EXPECT_TRUE(world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>()->controlsBool);
 }
 
 }  // namespace
