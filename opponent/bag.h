@@ -1,11 +1,36 @@
 #pragma once
 // The training bag's controller. This header carries what the other subsystems call and write;
 // the reactions, defence and attacks join it in bag_<concern>.cpp files.
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/prefab.h"
 #include "fight/stat.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+class AudioManager;
+class BagSpriteChange;
+class BarScript;
+class DropManager;
+class ExamRequirements;
+class FXManager;
+class FlashWhite;
+class LevelManager;
+class MoveCam;
+class Player;
+class PlayerSkills;
+class RhythmBar;
+class Score;
+class ShadowManager;
+class StatePatternEnemy;
+class UIManager;
+class touchExamples;
 
 class Bag : public engine::Component {
  public:
@@ -72,4 +97,120 @@ class Bag : public engine::Component {
   bool rhythmDanger = false;
 
   std::vector<std::string> calls;
+
+  // ---- Controller core: set-up, type, moves, speed tiers, gloves ----
+  void Start() override;
+  void SetBagMoves(int type);
+  void SetExamMoves(int examNr);
+  void SetExamMoves(const std::string& toSet);
+  void SetPhase2Exam();
+  void SetFinalPhase();
+  void SetBagType(int i);
+  void SetOverlapGraphics(int i);
+  void ChangeSpritesAgn(int i);
+  void IncreaseSpeed(int i);
+  void PinkGlovesByPowerUp();
+  void UpdatePinkGlovesByDiff(int diff);
+  void UpdatePinkGlovesByDiffInRage(int diff);
+  void TurnPinkGlovesColor(float value);
+  void TransitionExamObstacleMode(int mode);
+  void GrabbedLogic();
+  // The wall-break threshold for a share of t percent, in single precision.
+  static int WallBreakAmount(float maximum, int t);
+
+  bool RhythmDanger() const { return rhythmDanger; }
+  void RhythmDanger(bool value) { rhythmDanger = value; }
+  bool BrokenRhythm() const { return brokenRhythm; }
+  void BrokenRhythm(bool value) { brokenRhythm = value; }
+  int BagDifficulty() const { return bagDifficulty; }
+  void BagDifficulty(int value) { bagDifficulty = value; }
+  bool BreakOutTutorial() const { return breakOutTutorial; }
+  void BreakOutTutorial(bool value) { breakOutTutorial = value; }
+  bool ObstacleMode() const { return obstacleMode; }
+  void ObstacleMode(bool value) { obstacleMode = value; }
+
+  // Services, found at set-up.
+  engine::Ref<ExamRequirements> examRequirements;
+  engine::Ref<StatePatternEnemy> spEnemy;
+  engine::Ref<AudioManager> audioManager;
+  engine::Ref<DropManager> dropManager;
+  engine::Ref<FXManager> fxManager;
+  engine::Ref<LevelManager> levelManager;
+  engine::Ref<Score> score;
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<ShadowManager> shadowManagement;
+  engine::Ref<MoveCam> cameraToMove;
+  engine::Ref<RhythmBar> rhythmBarScr;
+  engine::Ref<BarScript> healthBarObj;
+  engine::Ref<FlashWhite> flashWhite;
+  engine::Ref<engine::SpriteRenderer> glow2;
+  engine::Ref<Player> playerInstance;
+  engine::Ref<PlayerSkills> playerSkills;
+  engine::Ref<::touchExamples> touchExamples;
+
+  // Body and scene objects.
+  engine::Prefab bodyPrimeGO;
+  engine::Ref<engine::Object> bagSpawnerObjectParent;
+  engine::Ref<engine::Object> bagBodyGO;
+  engine::Ref<engine::Animator> bodyAnimator;
+  engine::Ref<engine::Animator> thinkBoxAnimator;
+  engine::Ref<BagSpriteChange> bagSprites;
+  engine::Ref<engine::Object> touchColliders;
+  std::array<engine::Ref<engine::SpriteRenderer>, 2> parryGloves;
+  engine::Ref<engine::Object> spriteOverlaysDefault;
+  engine::Ref<engine::Object> spriteOverlaysRage;
+  engine::Ref<engine::Object> spriteOverlaysRock;
+  engine::Ref<engine::Object> spriteOverlaysStone;
+  engine::Ref<engine::Object> startMarker;
+  engine::Ref<engine::Object> endMarker;
+
+  // Mode, type and moves.
+  std::vector<std::string> moveList;  // duplicates are meaningful: keep every entry
+  int previousEnemyType = 0;
+  int respawns = 8000;
+  int timesRespawned = 0;
+  int examBagIndex = 0;
+  int level = 1;
+  int currentLevel = 1;
+  bool rockUp = false;
+
+  // Health, wall and stage bookkeeping.
+  int healthTakenAway = 0;
+  int wallBreakHealthPercent = 30;
+  int wallBreakHealthAmnt = 0;
+  int WallHP = 3;
+  int defaultWallHP = 0;
+  int currentStage = 0;
+  int currentStagePos = 2;
+  int currentStageX = 0;
+  int currentStageN = 0;
+  int wallbreaksToHappen = 2;
+  float speedWallBreak = 20;
+
+  // Speed.
+  float waitTillCounter = 0.1f;  // seconds before a counter-attack
+  float juggleSpeed = 0.6f;
+  float bagStartupSpeed = 0.8f;
+
+  // Hit-stop slots, seconds.
+  float timeToFreeze1 = 0.08f;
+  float timeToFreeze2 = 0.09f;
+  float timeToFreeze3 = 0.04f;
+
+ private:
+  void FindServices();
+  void FindFightServices();
+  void MakeBody();
+  void ReadMode();
+  void SetUpHealth();
+  void ChooseType();
+  void BuildFirstStages();
+  void ReadSettings();
+  void ChooseIntro();
+  void ChooseWallShare();
+  void SetGloveAlpha(float alpha);
+  engine::Routine SetHealthCor();
+  // Logs once per name, for a reference the scene did not provide.
+  void MissingOnce(const std::string& what);
+  std::set<std::string> missingLogged_;
 };
