@@ -129,6 +129,28 @@ class Bag : public engine::Component {
   bool ObstacleMode() const { return obstacleMode; }
   void ObstacleMode(bool value) { obstacleMode = value; }
 
+  // ---- Hurt entries, blocks and punishes (reached from the receiving boxes) ----
+  void HurtHigh();
+  void HurtHigh2();
+  void HurtAirAtk();
+  void HurtLow();
+  void HurtLow2();
+  void HurtSwept();
+  void HurtJuggleUp();
+  void HurtHeavyKick();
+  void HurtWallBounce();
+  void HurtHardWallBounce();
+  void HurtTwistKD();
+  void HurtTwistKDUnblockable();
+  void OTGHurt();
+  void OneInchPunchHurt();
+  void GuardBreak();
+  void SuccesfullBlock(int levelOfAttack);
+  void Punished();
+  void AttackPunished();
+  bool punished = false;
+  bool PunishFramesBool = false;
+
   // Services, found at set-up.
   engine::Ref<ExamRequirements> examRequirements;
   engine::Ref<StatePatternEnemy> spEnemy;
@@ -210,6 +232,7 @@ class Bag : public engine::Component {
   void ChooseWallShare();
   void SetGloveAlpha(float alpha);
   engine::Routine SetHealthCor();
+  engine::Routine AttackPunishedCor();
   // Logs once per name, for a reference the scene did not provide.
   void MissingOnce(const std::string& what);
   std::set<std::string> missingLogged_;

@@ -25,4 +25,5 @@ class HurtCheck : public engine::Component {
  private:
   void KindFromTag();
   void FindPartners();
+  void Run(int op, int value, void (Bag::*hurt)(), const char* text);
 };
