@@ -17,14 +17,7 @@ void Bag::PlayerAtkTypeDone(int atkType) { RecordCall(calls, kOwner, "PlayerAtkT
 void Bag::PlayerHurt(int i) { RecordCall(calls, kOwner, "PlayerHurt", i); }
 
 void Bag::ClashAttack() { RecordCall(calls, kOwner, "ClashAttack"); }
-void Bag::Grabbed620() { RecordCall(calls, kOwner, "Grabbed620"); }
 void Bag::GrabSucces() { RecordCall(calls, kOwner, "GrabSucces"); }
-void Bag::HurtDemon(int i) { RecordCall(calls, kOwner, "HurtDemon", i); }
-void Bag::ActivateShui() { RecordCall(calls, kOwner, "ActivateShui"); }
-void Bag::HurtSpeed(float value) {
-  hurtSpeed = value;
-  RecordCall(calls, kOwner, "HurtSpeed", value);
-}
 
 void Bag::TurnCollidersOn() {
   RecordCall(calls, kOwner, "TurnCollidersOn");
@@ -52,8 +45,6 @@ void Bag::SetPlayerDamage(float amount) {
   playerDamage = amount;
 }
 
-void Bag::SetBagRhythmStatus(int bagRhythmStatus) { RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus); }
-void Bag::RhythmBroken() { RecordCall(calls, kOwner, "RhythmBroken"); }
 
 void Bag::TellSpeReadyTutorial() { RecordCall(calls, kOwner, "TellSpeReadyTutorial"); }
 void Bag::TellSpeTutorialStart() { RecordCall(calls, kOwner, "TellSpeTutorialStart"); }
@@ -64,7 +55,3 @@ void Bag::ToAttackStateFromObstacleState() { RecordCall(calls, kOwner, "ToAttack
 void Bag::BackInAttackMode() { RecordCall(calls, kOwner, "BackInAttackMode"); }
 
 void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }
-void Bag::StoneBreak() { RecordCall(calls, kOwner, "StoneBreak"); }
-
-// The grab's damage lands with the body's grab frame.
-void Bag::GrabbedLogic() { RecordCall(calls, kOwner, "GrabbedLogic"); }

@@ -3,6 +3,7 @@
 // the reactions, defence and attacks join it in bag_<concern>.cpp files.
 #include <array>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,55 @@ class Bag : public engine::Component {
   bool punished = false;
   bool PunishFramesBool = false;
 
+  // ---- Hit reactions ----
+  struct Reaction;  // one row of the reaction table
+  void IdleOutOfHurt();
+  void ResetHitHigh();
+  void HurtLowReset(float resetTime);
+  void ResetHurtBool();
+  void ResetJuggle();
+  void GetBackUp();
+  void ChangeHurtSpeed();
+  void ChangeHurtSpeed2();
+  void SetDemonFalse();
+  void KOLogic();
+  void SpawnItem();
+  void SpawnEndTutorialItem();
+  void WallCheck();
+  void StageLogic();
+  void moveTestMO(float speed);
+
+  bool hurtBl = false;
+  bool HurtHighBool = false;
+  bool HurtHighLongBool = false;
+  bool HurtLowBool = false;
+  bool HurtLowBoolLong = false;
+  bool HurtJuggleBool = false;
+  bool ResetHitHighBool = false;
+  bool HurtTwistBool = false;
+  bool HurtSweptBool = false;
+  bool HurtSlammedBool = false;
+  bool HurtWallBounceBool = false;
+  bool HurtHardWallBounceBool = false;
+  bool HurtWallBreakBool = false;
+  bool HurtGutPunchBool = false;
+  bool Hurt620 = false;
+  bool HurtBrokenJuggle = false;
+  bool hurtDemon = false;
+  bool JuggleState = false;
+  bool guardBroken = false;
+  int juggleCount = 0;
+  int juggleUpCount = 0;
+  bool isAttacking = false;
+  bool armoredAtk = false;
+  bool doingSupPunch = false;
+  bool doingDropKick = false;
+  bool doingAttack = false;
+  bool doingSeq = false;
+  bool interrupted = false;
+  bool rhythmBroken = false;
+  int rhythmMeter = 0;
+
   // Services, found at set-up.
   engine::Ref<ExamRequirements> examRequirements;
   engine::Ref<StatePatternEnemy> spEnemy;
@@ -233,6 +283,41 @@ class Bag : public engine::Component {
   void SetGloveAlpha(float alpha);
   engine::Routine SetHealthCor();
   engine::Routine AttackPunishedCor();
+
+  // bag_reactions.cpp
+  engine::Routine ReactionCor(const Reaction* row);
+  engine::Routine ResetHitHighCor();
+  engine::Routine HurtWallBreakCor();
+  engine::Routine Hurt620Cor();
+  engine::Routine ResetHurtAnimBased();
+  engine::Routine ResetHurtBlAtIdle();
+  engine::Routine GuardBrokenCor();
+  engine::Routine SpawnEndTutorialItemCor();
+  engine::Routine HurtLowResetCor(float resetTime);
+  engine::Routine ResetHurtBoolCor();
+  engine::Routine ResetJuggleCor();
+  engine::Routine GetBackUpCor();
+  engine::Routine ChangeHurtSpeedCor(float firstWait, float secondWait);
+  engine::Routine ShuiCor();
+  void StartHigh(int variant);
+  void StartLow(int variant);
+  void StartReaction(int which);
+  void HurtStoned(bool high);
+  void WallPassage();
+  void StageAdvance();
+  bool BodyIdle() const;
+  void BodyTrigger(std::string_view name);
+  void BodyFloat(std::string_view name, float value);
+  void Sound(int which);
+  void Freeze(float seconds);
+  void Meter(float amount);
+  void AddScore();
+  void TakeDamage(float factor);
+  void ShowHealth();
+  bool LowHealthAndKnockOut();
+  void Rhythm(int amount);
+  void PunishCheck();
+  bool Reeling() const;
   // Logs once per name, for a reference the scene did not provide.
   void MissingOnce(const std::string& what);
   std::set<std::string> missingLogged_;
