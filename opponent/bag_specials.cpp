@@ -109,7 +109,6 @@ void Bag::StoneBreak() {
 }
 
 void Bag::SetBagRhythmStatus(int bagRhythmStatus) {
-  RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus);
   switch (bagRhythmStatus) {
     case kRhythmClear:
       rhythmDanger = false;
@@ -122,6 +121,8 @@ void Bag::SetBagRhythmStatus(int bagRhythmStatus) {
       break;
     default: engine::Log::Info("rhythm status " + std::to_string(bagRhythmStatus)); break;
   }
+  // Noted once applied, so the status is the last thing the meter's report left behind.
+  RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus);
 }
 
 void Bag::RhythmBroken() { RecordCall(calls, kOwner, "RhythmBroken"); }
