@@ -4,6 +4,7 @@
 
 #include "opponent/bar_script.h"
 #include "opponent/bag_sprite_change.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "opponent_fixture.h"
 
@@ -230,7 +231,14 @@ TEST_F(OpponentTest, MissingSceneObjectsAreLoggedAndSkipped) {
   bag->IncreaseSpeed(3);
   bag->TurnCollidersOn();
   bag->TransitionExamObstacleMode(2);
+  bag->HurtHigh();
+  bag->HurtLow();
+  bag->HurtTwistKD();
+  bag->OTGHurt();
+  bag->HurtDemon(8);
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 100 - 1 - 1 - 6 - 8 - 40);
   run.StepSeconds(1);
+  EXPECT_FALSE(bag->HurtHighBool || bag->HurtLowBool) << "with no body to watch, reactions end at once";
   EXPECT_EQ(engine::Log::Count("Bag: no body template"), 1u);
 }
 
@@ -240,6 +248,30 @@ TEST(BarScriptFill, ZeroMaximumGivesAnEmptyFill) {
   EXPECT_FLOAT_EQ(BarScript::Share(50, -3, "health"), 0);
   EXPECT_TRUE(engine::Log::Contains("not above 0"));
   EXPECT_FLOAT_EQ(BarScript::Share(25, 100, "health"), 0.25f);
+}
+
+TEST_F(OpponentTest, SceneCarriesTheNamedObjectsAndAClosedSplit) {
+  Load({.ints = {0, 1, 1, 0, 30}});
+  for (std::string_view name : {BagSceneName::kEmptyForPos, BagSceneName::kOverlapGraphics, BagSceneName::kPos1,
+                                BagSceneName::kPos2, BagSceneName::kThinkBox, BagSceneName::kBagHealth,
+                                BagSceneName::kGlow2, SceneName::kStages, SceneName::kDropManager,
+                                SceneName::kBarrelManager, SceneName::kFXManager, SceneName::kAudioManager,
+                                SceneName::kShadowManager, SceneName::kRhythmBarPrime}) {
+    EXPECT_NE(world.Find(name), nullptr) << name;
+  }
+  EXPECT_NE(world.FindWithTag(ObjectTag::kCameraDolly), nullptr);
+  EXPECT_EQ(world.FindWithTag(ObjectTag::kPlayer)->name, SceneName::kPlayerPrime);
+  const auto box = [&](std::string_view tag) {
+    return bag->touchColliders->transform().Find(tag)->gameObject().GetComponent<engine::BoxCollider2D>()->WorldBox();
+  };
+  const engine::Rect top = box(BagBoxTag::kTopHurtBox);
+  const engine::Rect bottom = box(BagBoxTag::kBottomHurtBox);
+  EXPECT_NEAR(top.y, 0, 1e-4);
+  EXPECT_NEAR(bottom.yMax(), 0, 1e-4);
+  EXPECT_NEAR(top.x, -1.9f, 1e-4);
+  EXPECT_NEAR(top.xMax(), 0.1f, 1e-4);
+  EXPECT_NEAR(bottom.y, -4.35f, 1e-4);
+  EXPECT_NEAR(top.yMax(), 2.6f, 1e-4);
 }
 
 struct Share {
