@@ -45,7 +45,6 @@ void Bag::SetPlayerDamage(float amount) {
   playerDamage = amount;
 }
 
-
 void Bag::TellSpeReadyTutorial() { RecordCall(calls, kOwner, "TellSpeReadyTutorial"); }
 void Bag::TellSpeTutorialStart() { RecordCall(calls, kOwner, "TellSpeTutorialStart"); }
 void Bag::LowPunchTutorial() { RecordCall(calls, kOwner, "LowPunchTutorial"); }

@@ -3,8 +3,8 @@
 // the reactions, defence and attacks join it in bag_<concern>.cpp files.
 #include <array>
 #include <set>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"

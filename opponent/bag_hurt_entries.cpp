@@ -177,7 +177,8 @@ void Bag::HurtTwistKD() {
     if (tutorialON) {
       SpawnEndTutorialItem();
     } else {
-      Invoke("SpawnItem", [this] { SpawnItem(); }, kSpawnItemDelay);
+      Invoke(
+          "SpawnItem", [this] { SpawnItem(); }, kSpawnItemDelay);
     }
   } else if (!tutorialON) {
     SpawnItem();
@@ -235,7 +236,8 @@ void Bag::HurtTwistKDUnblockable() {
   BodyTrigger(BagBodyParam::kTwistKD);
   if (nextHitTransition) {
     WallPassage();
-    Invoke("SpawnItem", [this] { SpawnItem(); }, kSpawnItemDelay);
+    Invoke(
+        "SpawnItem", [this] { SpawnItem(); }, kSpawnItemDelay);
   } else if (!tutorialON) {
     SpawnItem();
   }

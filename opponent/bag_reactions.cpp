@@ -20,9 +20,9 @@
 #include "stage/drop_manager.h"
 
 namespace {
-constexpr float kFirstWait = 0.1f;     // seconds between the hit and the first idle check
-constexpr float kLowHealth = 20;       // below it the obstacle phases stop
-constexpr int kTwistAfterResets = 6;   // high resets before a reset turns into a twist
+constexpr float kFirstWait = 0.1f;    // seconds between the hit and the first idle check
+constexpr float kLowHealth = 20;      // below it the obstacle phases stop
+constexpr int kTwistAfterResets = 6;  // high resets before a reset turns into a twist
 constexpr float kJuggleSpeedStep = 0.1f;
 constexpr float kJuggleSpeedDefault = 0.6f;
 constexpr float kGrabCarryDamage = 9;  // counted toward the wall, while the grab's hit takes 11
@@ -60,37 +60,195 @@ using R = Bag::Reaction;
 }  // namespace
 
 // Defined as a table so every row reads against the others.
-enum ReactionId { kHighLight, kHighHeavy, kHighNoFlinch, kLowLight, kLowHeavy, kLowNoFlinch, kJuggle, kSlam, kSweep,
-                  kTwist, kWallBounce, kHardWallBounce, kResetHigh, kWallBreak, kGrab };
+enum ReactionId {
+  kHighLight,
+  kHighHeavy,
+  kHighNoFlinch,
+  kLowLight,
+  kLowHeavy,
+  kLowNoFlinch,
+  kJuggle,
+  kSlam,
+  kSweep,
+  kTwist,
+  kWallBounce,
+  kHardWallBounce,
+  kResetHigh,
+  kWallBreak,
+  kGrab
+};
 
 static const std::vector<Bag::Reaction>& Rows() {
   static const std::vector<Bag::Reaction> rows = {
-      {true, &Bag::HurtHighBool, BagBodyParam::kHitTrigHigh, kHit1, 0.04f, 1, 1, 5, true,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtHighBool, "twice cause of herE? 2", R::kNone},
-      {true, &Bag::HurtHighLongBool, BagBodyParam::kHitHeavyHigh, kHit2, 0.04f, 1, 3, 5, true,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtHighBool, "twice cause of herE? 2", R::kNone},
-      {false, nullptr, {}, kNoSound, 0.04f, 1, 1, 5, true,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtHighBool, "twice cause of herE? 2", R::kNone},
-      {true, &Bag::HurtLowBool, BagBodyParam::kHitTrigLow, kHit1, 0.08f, 1, 1, 5, false,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtLowBool, nullptr, R::kNone},
-      {true, &Bag::HurtLowBool, BagBodyParam::kHitLow2, kHit2, 0.08f, 1, 1, 5, false,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtLowBool, nullptr, R::kNone},
-      {false, &Bag::HurtLowBool, {}, kNoSound, 0.08f, 1, 1, 5, false,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtLowBool, nullptr, R::kNone},
-      {true, &Bag::HurtJuggleBool, BagBodyParam::kHitJuggle, kHit3, 0.04f, 1, 5, 10, false,
-       {&Bag::HurtHighBool}, &Bag::HurtJuggleBool, nullptr, R::kNone},
-      {true, &Bag::HurtSlammedBool, BagBodyParam::kSlammed, kHit3, 0.04f, 1, 6, 10, true,
-       {&Bag::HurtHighBool}, &Bag::HurtSlammedBool, nullptr, R::kSlam},
-      {true, &Bag::HurtSweptBool, BagBodyParam::kHitHeavyLow, kHit2, 0.09f, 1, 5, 12, true,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtLowBool, nullptr, R::kNone},
-      {true, &Bag::HurtTwistBool, BagBodyParam::kTwistKD, kHit2, 0.09f, 1.2f, 6, 14, true,
-       {&Bag::HurtJuggleBool}, &Bag::HurtTwistBool, nullptr, R::kTwist},
-      {true, &Bag::HurtWallBounceBool, BagBodyParam::kHitTrigMid, kHit2, 0.09f, 1.1f, 5, 12, true,
-       {&Bag::HurtJuggleBool}, &Bag::HurtWallBounceBool, nullptr, R::kWallBounce},
-      {true, &Bag::HurtHardWallBounceBool, BagBodyParam::kJuggle2, kHit3, 0.09f, 1, 6, 15, true,
-       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool}, &Bag::HurtHardWallBounceBool, nullptr, R::kNone},
-      {true, &Bag::ResetHitHighBool, BagBodyParam::kResetHitHigh, kHit3, 0.04f, 1, 2, 10, false, {}, nullptr,
-       nullptr, R::kNone},
+      {true,
+       &Bag::HurtHighBool,
+       BagBodyParam::kHitTrigHigh,
+       kHit1,
+       0.04f,
+       1,
+       1,
+       5,
+       true,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtHighBool,
+       "twice cause of herE? 2",
+       R::kNone},
+      {true,
+       &Bag::HurtHighLongBool,
+       BagBodyParam::kHitHeavyHigh,
+       kHit2,
+       0.04f,
+       1,
+       3,
+       5,
+       true,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtHighBool,
+       "twice cause of herE? 2",
+       R::kNone},
+      {false,
+       nullptr,
+       {},
+       kNoSound,
+       0.04f,
+       1,
+       1,
+       5,
+       true,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtHighBool,
+       "twice cause of herE? 2",
+       R::kNone},
+      {true,
+       &Bag::HurtLowBool,
+       BagBodyParam::kHitTrigLow,
+       kHit1,
+       0.08f,
+       1,
+       1,
+       5,
+       false,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtLowBool,
+       nullptr,
+       R::kNone},
+      {true,
+       &Bag::HurtLowBool,
+       BagBodyParam::kHitLow2,
+       kHit2,
+       0.08f,
+       1,
+       1,
+       5,
+       false,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtLowBool,
+       nullptr,
+       R::kNone},
+      {false,
+       &Bag::HurtLowBool,
+       {},
+       kNoSound,
+       0.08f,
+       1,
+       1,
+       5,
+       false,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtLowBool,
+       nullptr,
+       R::kNone},
+      {true,
+       &Bag::HurtJuggleBool,
+       BagBodyParam::kHitJuggle,
+       kHit3,
+       0.04f,
+       1,
+       5,
+       10,
+       false,
+       {&Bag::HurtHighBool},
+       &Bag::HurtJuggleBool,
+       nullptr,
+       R::kNone},
+      {true,
+       &Bag::HurtSlammedBool,
+       BagBodyParam::kSlammed,
+       kHit3,
+       0.04f,
+       1,
+       6,
+       10,
+       true,
+       {&Bag::HurtHighBool},
+       &Bag::HurtSlammedBool,
+       nullptr,
+       R::kSlam},
+      {true,
+       &Bag::HurtSweptBool,
+       BagBodyParam::kHitHeavyLow,
+       kHit2,
+       0.09f,
+       1,
+       5,
+       12,
+       true,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtLowBool,
+       nullptr,
+       R::kNone},
+      {true,
+       &Bag::HurtTwistBool,
+       BagBodyParam::kTwistKD,
+       kHit2,
+       0.09f,
+       1.2f,
+       6,
+       14,
+       true,
+       {&Bag::HurtJuggleBool},
+       &Bag::HurtTwistBool,
+       nullptr,
+       R::kTwist},
+      {true,
+       &Bag::HurtWallBounceBool,
+       BagBodyParam::kHitTrigMid,
+       kHit2,
+       0.09f,
+       1.1f,
+       5,
+       12,
+       true,
+       {&Bag::HurtJuggleBool},
+       &Bag::HurtWallBounceBool,
+       nullptr,
+       R::kWallBounce},
+      {true,
+       &Bag::HurtHardWallBounceBool,
+       BagBodyParam::kJuggle2,
+       kHit3,
+       0.09f,
+       1,
+       6,
+       15,
+       true,
+       {&Bag::HurtJuggleBool, &Bag::ResetHitHighBool},
+       &Bag::HurtHardWallBounceBool,
+       nullptr,
+       R::kNone},
+      {true,
+       &Bag::ResetHitHighBool,
+       BagBodyParam::kResetHitHigh,
+       kHit3,
+       0.04f,
+       1,
+       2,
+       10,
+       false,
+       {},
+       nullptr,
+       nullptr,
+       R::kNone},
   };
   return rows;
 }
@@ -113,12 +271,23 @@ void Bag::BodyFloat(std::string_view name, float value) {
 void Bag::Sound(int which) {
   if (!audioManager) return;
   switch (which) {
-    case kHit1: audioManager->PlayHitSound1(); break;
-    case kHit2: audioManager->PlayHitSound2(); break;
-    case kHit3: audioManager->PlayHitSound3(); break;
-    case kSwingArm: audioManager->PlaySwingArmSound(); break;
-    case kStun: audioManager->PlayStunSound(); break;
-    default: break;
+    case kHit1:
+      audioManager->PlayHitSound1();
+      break;
+    case kHit2:
+      audioManager->PlayHitSound2();
+      break;
+    case kHit3:
+      audioManager->PlayHitSound3();
+      break;
+    case kSwingArm:
+      audioManager->PlaySwingArmSound();
+      break;
+    case kStun:
+      audioManager->PlayStunSound();
+      break;
+    default:
+      break;
   }
 }
 
@@ -155,7 +324,9 @@ bool Bag::LowHealthAndKnockOut() {
   return true;
 }
 
-bool Bag::Reeling() const { return HurtJuggleBool || HurtHardWallBounceBool || ResetHitHighBool || HurtBrokenJuggle; }
+bool Bag::Reeling() const {
+  return HurtJuggleBool || HurtHardWallBounceBool || ResetHitHighBool || HurtBrokenJuggle;
+}
 
 void Bag::StartReaction(int which) {
   if (which == kResetHigh) {
@@ -169,8 +340,12 @@ void Bag::StartReaction(int which) {
   }
 }
 
-void Bag::StartHigh(int variant) { StartReaction(variant == 0 ? kHighLight : variant == 1 ? kHighHeavy : kHighNoFlinch); }
-void Bag::StartLow(int variant) { StartReaction(variant == 0 ? kLowLight : variant == 1 ? kLowHeavy : kLowNoFlinch); }
+void Bag::StartHigh(int variant) {
+  StartReaction(variant == 0 ? kHighLight : variant == 1 ? kHighHeavy : kHighNoFlinch);
+}
+void Bag::StartLow(int variant) {
+  StartReaction(variant == 0 ? kLowLight : variant == 1 ? kLowHeavy : kLowNoFlinch);
+}
 
 // ---- the sequences ----
 
@@ -323,10 +498,11 @@ engine::Routine Bag::Hurt620Cor() {
 
 void Bag::IdleOutOfHurt() {
   juggleUpCount = 0;
-  for (bool Bag::*flag : {&Bag::hurtBl, &Bag::HurtSlammedBool, &Bag::HurtWallBounceBool, &Bag::HurtHardWallBounceBool,
-                          &Bag::HurtWallBreakBool, &Bag::HurtJuggleBool, &Bag::ResetHitHighBool, &Bag::HurtTwistBool,
-                          &Bag::HurtSweptBool, &Bag::HurtHighBool, &Bag::HurtHighLongBool, &Bag::HurtLowBool,
-                          &Bag::HurtLowBoolLong}) {
+  for (bool Bag::*flag :
+       {&Bag::hurtBl, &Bag::HurtSlammedBool, &Bag::HurtWallBounceBool, &Bag::HurtHardWallBounceBool,
+        &Bag::HurtWallBreakBool, &Bag::HurtJuggleBool, &Bag::ResetHitHighBool, &Bag::HurtTwistBool,
+        &Bag::HurtSweptBool, &Bag::HurtHighBool, &Bag::HurtHighLongBool, &Bag::HurtLowBool,
+        &Bag::HurtLowBoolLong}) {
     this->*flag = false;
   }
   // A grab that played out ends here too, or every later jab would read as a reset.

@@ -49,7 +49,13 @@ struct SpeedTier {
   float waitTillCounter;  // negative: unchanged
 };
 constexpr std::array<SpeedTier, 7> kSpeedTiers = {{
-    {0.9f, -1}, {0.95f, -1}, {1.0f, 0.2f}, {1.1f, 0.2f}, {1.2f, 0.1f}, {1.3f, 0.1f}, {1.5f, 0},
+    {0.9f, -1},
+    {0.95f, -1},
+    {1.0f, 0.2f},
+    {1.1f, 0.2f},
+    {1.2f, 0.1f},
+    {1.3f, 0.1f},
+    {1.5f, 0},
 }};
 constexpr std::array<float, 6> kGloveAlphaByDiff = {1, 1, 0.7f, 0.45f, 0.2f, 0};
 constexpr std::array<float, 6> kGloveAlphaByDiffInRage = {0.4f, 0.3f, 0.2f, 0.1f, 0, 0};
@@ -64,15 +70,21 @@ int FirstBackground(int mode) {
   return 5;
 }
 
-bool KnownMode(int mode) { return (mode >= 0 && mode <= CurrentExam::kLastBelt) || mode == CurrentExam::kTutorial; }
+bool KnownMode(int mode) {
+  return (mode >= 0 && mode <= CurrentExam::kLastBelt) || mode == CurrentExam::kTutorial;
+}
 bool ObstacleExam(int mode) { return mode == 2 || mode == 5 || mode == 8; }
 
 const char* TypeKey(int type) {
   switch (type) {
-    case BagTypeCode::kRock: return BagMoveKey::kRock.data();
-    case BagTypeCode::kRage: return BagMoveKey::kRage.data();
-    case BagTypeCode::kDefault: return BagMoveKey::kDef.data();
-    default: return nullptr;
+    case BagTypeCode::kRock:
+      return BagMoveKey::kRock.data();
+    case BagTypeCode::kRage:
+      return BagMoveKey::kRage.data();
+    case BagTypeCode::kDefault:
+      return BagMoveKey::kDef.data();
+    default:
+      return nullptr;
   }
 }
 
@@ -223,7 +235,8 @@ void Bag::ReadMode() {
   if (!store.HasKey(SaveKeys::kCurrentExam)) store.SetInt(SaveKeys::kCurrentExam, CurrentExam::kEndless);
   examOrEndless = store.GetInt(SaveKeys::kCurrentExam, CurrentExam::kEndless);
   if (!KnownMode(examOrEndless)) {
-    engine::Log::Warn("Bag: unknown mode " + std::to_string(examOrEndless) + " in \"CurrentExam\"; fighting endless");
+    engine::Log::Warn("Bag: unknown mode " + std::to_string(examOrEndless) +
+                      " in \"CurrentExam\"; fighting endless");
     examOrEndless = CurrentExam::kEndless;
   }
 }
@@ -304,14 +317,29 @@ void Bag::SetBagMoves(int type) {
 void Bag::SetExamMoves(int examNr) {
   engine::Log::Info("exam nr " + std::to_string(examNr));
   switch (examNr) {
-    case 1: moveList.emplace_back(BagMoveKey::kExam1); break;
-    case 3: moveList.emplace_back(BagMoveKey::kExam3); break;
-    case 4: moveList.emplace_back(BagMoveKey::kExam4); break;
-    case 6: moveList.emplace_back(BagMoveKey::kExam6); break;
-    case 7: moveList.emplace_back(BagMoveKey::kExam7); break;
-    case 9: moveList.emplace_back(BagMoveKey::kExam9); break;
-    case 10: moveList.emplace_back(BagMoveKey::kExam10); break;
-    default: break;
+    case 1:
+      moveList.emplace_back(BagMoveKey::kExam1);
+      break;
+    case 3:
+      moveList.emplace_back(BagMoveKey::kExam3);
+      break;
+    case 4:
+      moveList.emplace_back(BagMoveKey::kExam4);
+      break;
+    case 6:
+      moveList.emplace_back(BagMoveKey::kExam6);
+      break;
+    case 7:
+      moveList.emplace_back(BagMoveKey::kExam7);
+      break;
+    case 9:
+      moveList.emplace_back(BagMoveKey::kExam9);
+      break;
+    case 10:
+      moveList.emplace_back(BagMoveKey::kExam10);
+      break;
+    default:
+      break;
   }
   if (spEnemy) spEnemy->SetBagMoves(moveList, bagType);
 }
@@ -344,7 +372,7 @@ void Bag::SetBagType(int i) {
 void Bag::SetOverlapGraphics(int i) {
   if (i < BagTypeCode::kDefault || i > BagTypeCode::kStone) return;
   const std::array<engine::Ref<engine::Object>*, 4> groups = {&spriteOverlaysDefault, &spriteOverlaysRage,
-                                                               &spriteOverlaysRock, &spriteOverlaysStone};
+                                                              &spriteOverlaysRock, &spriteOverlaysStone};
   for (std::size_t k = 0; k < groups.size(); ++k) {
     if (*groups[k]) {
       (*groups[k])->SetActive(static_cast<int>(k) == i);

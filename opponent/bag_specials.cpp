@@ -37,7 +37,9 @@ void Bag::HurtDemon(int i) {
   if (i >= 1 && i < kDemonLastHit) {
     const bool low = i == 1;
     const bool heavy = i % 2 == 1 && !low;
-    BodyTrigger(low ? BagBodyParam::kHitTrigLow : heavy ? BagBodyParam::kHitHeavyHigh : BagBodyParam::kHitTrigHigh);
+    BodyTrigger(low     ? BagBodyParam::kHitTrigLow
+                : heavy ? BagBodyParam::kHitHeavyHigh
+                        : BagBodyParam::kHitTrigHigh);
     if (audioManager) heavy ? audioManager->PlayHitSound2() : audioManager->PlayHitSound1();
     if (score) score->AddDemonScore();
   } else if (i == kDemonLastHit) {
@@ -49,7 +51,8 @@ void Bag::HurtDemon(int i) {
     ShowHealth();
     LowHealthAndKnockOut();
   }
-  Invoke("SetDemonFalse", [this] { SetDemonFalse(); }, kDemonFlagTime);
+  Invoke(
+      "SetDemonFalse", [this] { SetDemonFalse(); }, kDemonFlagTime);
   demonLandedForChallenge = 1;
 }
 
@@ -114,12 +117,16 @@ void Bag::SetBagRhythmStatus(int bagRhythmStatus) {
       rhythmDanger = false;
       rhythmBroken = false;
       break;
-    case kRhythmDanger: rhythmDanger = true; break;
+    case kRhythmDanger:
+      rhythmDanger = true;
+      break;
     case kRhythmBroken:
       rhythmDanger = false;
       RhythmBroken();
       break;
-    default: engine::Log::Info("rhythm status " + std::to_string(bagRhythmStatus)); break;
+    default:
+      engine::Log::Info("rhythm status " + std::to_string(bagRhythmStatus));
+      break;
   }
   // Noted once applied, so the status is the last thing the meter's report left behind.
   RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus);

@@ -24,13 +24,26 @@ constexpr int kLow = 2;
 constexpr int kMid = 3;
 constexpr int kGuardBreakSpark = 4;
 
-enum class Op { HitSpark, BlockSpark, ParrySpark, ClashSpark, Freeze1, Freeze2, Shake, Log, Hurt, Block, Punish, Grab };
+enum class Op {
+  HitSpark,
+  BlockSpark,
+  ParrySpark,
+  ClashSpark,
+  Freeze1,
+  Freeze2,
+  Shake,
+  Log,
+  Hurt,
+  Block,
+  Punish,
+  Grab
+};
 
 struct Step {
   Op op;
-  int value = 0;                    // spark anchor or block level
-  void (Bag::*hurt)() = nullptr;    // for Op::Hurt
-  const char* text = nullptr;       // for Op::Log
+  int value = 0;                  // spark anchor or block level
+  void (Bag::*hurt)() = nullptr;  // for Op::Hurt
+  const char* text = nullptr;     // for Op::Log
 };
 
 struct Row {
@@ -138,13 +151,20 @@ const std::vector<Row>& ClashRows() {
 
 const std::vector<Row>* RowsOfKind(int kind) {
   switch (kind) {
-    case HurtBoxKind::kTop: return &TopRows();
-    case HurtBoxKind::kBottom: return &BottomRows();
-    case HurtBoxKind::kBlockAll: return &BlockAllRows();
-    case HurtBoxKind::kBlock: return &BlockRows();
-    case HurtBoxKind::kPunished: return &PunishedRows();
-    case HurtBoxKind::kClash: return &ClashRows();
-    default: return nullptr;
+    case HurtBoxKind::kTop:
+      return &TopRows();
+    case HurtBoxKind::kBottom:
+      return &BottomRows();
+    case HurtBoxKind::kBlockAll:
+      return &BlockAllRows();
+    case HurtBoxKind::kBlock:
+      return &BlockRows();
+    case HurtBoxKind::kPunished:
+      return &PunishedRows();
+    case HurtBoxKind::kClash:
+      return &ClashRows();
+    default:
+      return nullptr;
   }
 }
 constexpr std::array<std::pair<std::string_view, int>, 7> kKindByTag = {{
@@ -218,7 +238,9 @@ void HurtCheck::Run(int opCode, int value, void (Bag::*hurt)(), const char* text
     case Op::Shake:
       if (CameraShake* shake = CameraShake::GetInstance()) shake->Shake(amplitudeHeavy, durationHeavy);
       break;
-    case Op::Log: engine::Log::Info(text); break;
+    case Op::Log:
+      engine::Log::Info(text);
+      break;
     case Op::Hurt:
       if (bag) (bag.get()->*hurt)();
       break;

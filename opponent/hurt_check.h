@@ -13,7 +13,7 @@ class HurtCheck : public engine::Component {
   void Start() override;
   void OnTriggerEnter2D(engine::BoxCollider2D& other) override;
 
-  int type = 0;  // editor value, kept when the tag names no kind
+  int type = 0;                 // editor value, kept when the tag names no kind
   float timeToFreeze1 = 0.08f;  // light hits and blocks, seconds
   float timeToFreeze2 = 0.09f;  // heavy high hits, seconds
   float amplitudeHeavy = 0.12f;

@@ -45,8 +45,10 @@ engine::SpriteRenderer& Overlay(engine::Object& parent, std::string_view name, c
 }
 
 void BuildOverlays(engine::Object& bag) {
-  engine::Object& root = bag.scene().CreateObject(std::string(BagSceneName::kOverlapGraphics), &bag.transform());
-  for (const OverlaySpec& group : kOverlayGroups) Overlay(root, group.name, "overlay_default").color = group.tint;
+  engine::Object& root =
+      bag.scene().CreateObject(std::string(BagSceneName::kOverlapGraphics), &bag.transform());
+  for (const OverlaySpec& group : kOverlayGroups)
+    Overlay(root, group.name, "overlay_default").color = group.tint;
   Overlay(root, BagSceneName::kGlow2, "glow2").SetEnabled(false);
   // Children 5 and 6: the pink parry gloves, tinted by the bag at set-up.
   Overlay(root, "gloveL", "glove");

@@ -56,11 +56,13 @@ engine::Prefab BagBodyTemplate() {
             auto& renderer = root.AddComponent<engine::SpriteRenderer>();
             renderer.spriteFolder = kBodyFolder;
             renderer.sortingOrder = kBodySortingOrder;
-            root.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kBodyController));
+            root.AddComponent<engine::Animator>().SetController(
+                engine::AnimatorController::Load(kBodyController));
             root.AddComponent<FlashWhite>();
             root.AddComponent<BagSpriteChange>();
             root.AddComponent<TransitionSignal>();
-            engine::Object& boxes = root.scene().CreateObject(std::string(BagSceneName::kBagColliders), &root.transform());
+            engine::Object& boxes =
+                root.scene().CreateObject(std::string(BagSceneName::kBagColliders), &root.transform());
             for (const BoxSpec& spec : kBoxes) AddBox(boxes, spec);
           }};
 }

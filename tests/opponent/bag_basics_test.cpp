@@ -6,9 +6,9 @@
 #include "engine/physics/box_collider_2d.h"
 #include "fight/rhythm_bar.h"
 #include "fight/score.h"
+#include "opponent_fixture.h"
 #include "presentation/fx_manager.h"
 #include "stage/drop_manager.h"
-#include "opponent_fixture.h"
 
 namespace {
 

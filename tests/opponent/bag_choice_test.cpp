@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "opponent/bar_script.h"
-#include "stage/drop_manager.h"
 #include "opponent_fixture.h"
+#include "stage/drop_manager.h"
 
 namespace {
 
-const std::vector<std::string> kTriggers = {"hitTrigHigh", "hitHeavyHigh", "hitTrigLow", "hitLow2",   "hitHeavyLow",
-                                            "hitJuggle",   "resetHitHigh", "Slammed",    "TwistKD",   "hitTrigMid",
-                                            "Juggle2",     "wallBreak",    "grabbed620", "OTG",       "gutPunched",
-                                            "guardBroke"};
+const std::vector<std::string> kTriggers = {"hitTrigHigh", "hitHeavyHigh", "hitTrigLow",   "hitLow2",
+                                            "hitHeavyLow", "hitJuggle",    "resetHitHigh", "Slammed",
+                                            "TwistKD",     "hitTrigMid",   "Juggle2",      "wallBreak",
+                                            "grabbed620",  "OTG",          "gutPunched",   "guardBroke"};
 
 struct Choice {
   const char* label;
@@ -30,8 +30,8 @@ const Choice kChoices[] = {
      }},
     {"armour_before_rage", [](Bag& b) { b.armoredAtk = b.rageMode = true; }, [](Bag& b) { b.HurtHigh(); }, "",
      [](const Bag& b) { EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 0); }},
-    {"rage_attacking_flinches", [](Bag& b) { b.rageMode = b.doingAttack = true; }, [](Bag& b) { b.HurtHigh(); },
-     "hitTrigHigh"},
+    {"rage_attacking_flinches", [](Bag& b) { b.rageMode = b.doingAttack = true; },
+     [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh"},
     {"rage_idle_gains_rage", [](Bag& b) { b.rageMode = true; }, [](Bag& b) { b.HurtLow(); }, "",
      [](const Bag& b) {
        EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 40);
@@ -42,17 +42,18 @@ const Choice kChoices[] = {
     {"super_punch_stays_raised", [](Bag& b) { b.doingSupPunch = true; }, [](Bag& b) { b.HurtHigh(); },
      "resetHitHigh", [](const Bag& b) { EXPECT_TRUE(b.doingSupPunch); }},
     {"grab_resets_a_jab", [](Bag& b) { b.Hurt620 = true; }, [](Bag& b) { b.HurtHigh(); }, "resetHitHigh"},
-    {"swept_before_danger", [](Bag& b) { b.HurtSweptBool = b.rhythmDanger = true; }, [](Bag& b) { b.HurtHigh(); },
-     "resetHitHigh"},
+    {"swept_before_danger", [](Bag& b) { b.HurtSweptBool = b.rhythmDanger = true; },
+     [](Bag& b) { b.HurtHigh(); }, "resetHitHigh"},
     {"super_punch_in_danger_bounces_hard", [](Bag& b) { b.doingSupPunch = b.rhythmDanger = true; },
      [](Bag& b) { b.HurtHigh2(); }, "Juggle2", [](const Bag& b) { EXPECT_FALSE(b.rhythmDanger); }},
     {"super_punch_calm_resets", [](Bag& b) { b.doingSupPunch = true; }, [](Bag& b) { b.HurtHigh2(); },
      "resetHitHigh"},
     {"heavy_punch_in_danger_resets", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtHigh2(); },
      "resetHitHigh"},
-    {"drop_kick_low_is_swept", [](Bag& b) { b.doingDropKick = b.rhythmDanger = true; }, [](Bag& b) { b.HurtLow(); },
-     "hitHeavyLow", [](const Bag& b) { EXPECT_FALSE(b.doingDropKick); }},
-    {"drop_kick_air_is_slammed", [](Bag& b) { b.doingDropKick = true; }, [](Bag& b) { b.HurtAirAtk(); }, "Slammed"},
+    {"drop_kick_low_is_swept", [](Bag& b) { b.doingDropKick = b.rhythmDanger = true; },
+     [](Bag& b) { b.HurtLow(); }, "hitHeavyLow", [](const Bag& b) { EXPECT_FALSE(b.doingDropKick); }},
+    {"drop_kick_air_is_slammed", [](Bag& b) { b.doingDropKick = true; }, [](Bag& b) { b.HurtAirAtk(); },
+     "Slammed"},
     {"air_punch_plain", [](Bag&) {}, [](Bag& b) { b.HurtAirAtk(); }, "hitHeavyHigh"},
     {"transition_before_danger_kick", [](Bag& b) { b.nextHitTransition = b.rhythmDanger = true; },
      [](Bag& b) { b.HurtHeavyKick(); }, "wallBreak"},
@@ -60,8 +61,8 @@ const Choice kChoices[] = {
      "Juggle2"},
     {"transition_heavy", [](Bag& b) { b.nextHitTransition = true; }, [](Bag& b) { b.HurtWallBounce(); },
      "wallBreak"},
-    {"heavy_ignores_the_stone", [](Bag& b) { b.rockUp = true; }, [](Bag& b) { b.HurtWallBounce(); }, "hitTrigMid",
-     [](const Bag& b) { EXPECT_FLOAT_EQ(b.health.CurrentVal(), 95); }},
+    {"heavy_ignores_the_stone", [](Bag& b) { b.rockUp = true; }, [](Bag& b) { b.HurtWallBounce(); },
+     "hitTrigMid", [](const Bag& b) { EXPECT_FLOAT_EQ(b.health.CurrentVal(), 95); }},
     {"kick_respects_the_stone", [](Bag& b) { b.rockUp = true; }, [](Bag& b) { b.HurtHeavyKick(); }, "",
      [](const Bag& b) { EXPECT_FLOAT_EQ(b.rockHealth.CurrentVal(), 9); }},
     {"punish_goes_on_to_the_hit", [](Bag& b) { b.PunishFramesBool = true; }, [](Bag& b) { b.HurtHigh(); },

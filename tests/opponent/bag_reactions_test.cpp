@@ -7,8 +7,8 @@
 
 #include "fight/rhythm_bar.h"
 #include "fight/score.h"
-#include "presentation/fx_manager.h"
 #include "opponent_fixture.h"
+#include "presentation/fx_manager.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct ReactionTest : OpponentTest {
   RhythmBar* rhythm = nullptr;
 
   void Fight(int mode = 0) {
-    Load({.mode = mode, .ints = mode == 0 ? std::vector<int>{0, 1, 1, 0, 30} : std::vector<int>{1, 1, 0, 30}});
+    Load(
+        {.mode = mode, .ints = mode == 0 ? std::vector<int>{0, 1, 1, 0, 30} : std::vector<int>{1, 1, 0, 30}});
     fx = world.Find(SceneName::kFXManager)->GetComponent<FXManager>();
     scoreService = world.Find(SceneName::kScore)->GetComponent<Score>();
     rhythm = world.Find(SceneName::kRhythmBarPrime)->GetComponent<RhythmBar>();
@@ -40,7 +41,8 @@ struct ReactionTest : OpponentTest {
   }
 
   void Clear() {
-    for (auto* c : {&fx->calls, &scoreService->calls, &rhythm->calls, &player->calls, &enemy->calls, &bag->calls}) {
+    for (auto* c :
+         {&fx->calls, &scoreService->calls, &rhythm->calls, &player->calls, &enemy->calls, &bag->calls}) {
       c->clear();
     }
   }
@@ -65,24 +67,24 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"light_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh", "PlayHitSound1", "FreezeFrame(0.04)",
-     "GainMeter(1)", 1, 5, true},
-    {"light_high_in_danger", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtHigh(); }, "hitHeavyHigh",
-     "PlayHitSound2", "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
+    {"light_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh", "PlayHitSound1",
+     "FreezeFrame(0.04)", "GainMeter(1)", 1, 5, true},
+    {"light_high_in_danger", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtHigh(); },
+     "hitHeavyHigh", "PlayHitSound2", "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
     {"high_no_flinch", [](Bag& b) { b.armoredAtk = true; }, [](Bag& b) { b.HurtHigh(); }, "", "",
      "FreezeFrame(0.04)", "GainMeter(1)", 1, 5, false},
-    {"light_low", [](Bag&) {}, [](Bag& b) { b.HurtLow(); }, "hitTrigLow", "PlayHitSound1", "FreezeFrame(0.08)",
-     "GainMeter(1)", 1, 5, true},
-    {"heavy_low", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtLow(); }, "hitLow2", "PlayHitSound2",
+    {"light_low", [](Bag&) {}, [](Bag& b) { b.HurtLow(); }, "hitTrigLow", "PlayHitSound1",
      "FreezeFrame(0.08)", "GainMeter(1)", 1, 5, true},
-    {"juggle", [](Bag&) {}, [](Bag& b) { b.HurtJuggleUp(); }, "hitJuggle", "PlayHitSound3", "FreezeFrame(0.04)",
-     "GainMeter(1)", 5, 10, true},
+    {"heavy_low", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtLow(); }, "hitLow2",
+     "PlayHitSound2", "FreezeFrame(0.08)", "GainMeter(1)", 1, 5, true},
+    {"juggle", [](Bag&) {}, [](Bag& b) { b.HurtJuggleUp(); }, "hitJuggle", "PlayHitSound3",
+     "FreezeFrame(0.04)", "GainMeter(1)", 5, 10, true},
     {"high_reset", [](Bag& b) { b.HurtJuggleBool = true; }, [](Bag& b) { b.HurtHigh2(); }, "resetHitHigh",
      "PlayHitSound3", "FreezeFrame(0.04)", "GainMeter(1)", 2, 10, true},
-    {"slam", [](Bag& b) { b.doingDropKick = true; }, [](Bag& b) { b.HurtAirAtk(); }, "Slammed", "PlayHitSound3",
-     "FreezeFrame(0.04)", "GainMeter(1)", 6, 10, true},
-    {"heavy_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh2(); }, "hitHeavyHigh", "PlayHitSound2", "FreezeFrame(0.04)",
-     "GainMeter(1)", 3, 5, true},
+    {"slam", [](Bag& b) { b.doingDropKick = true; }, [](Bag& b) { b.HurtAirAtk(); }, "Slammed",
+     "PlayHitSound3", "FreezeFrame(0.04)", "GainMeter(1)", 6, 10, true},
+    {"heavy_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh2(); }, "hitHeavyHigh", "PlayHitSound2",
+     "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
     {"sweep", [](Bag&) {}, [](Bag& b) { b.HurtSwept(); }, "hitHeavyLow", "PlayHitSound2", "FreezeFrame(0.09)",
      "GainMeter(1)", 5, 12, true},
     {"twist", [](Bag&) {}, [](Bag& b) { b.HurtTwistKD(); }, "TwistKD", "PlayHitSound2", "FreezeFrame(0.09)",
@@ -91,10 +93,10 @@ const Row kRows[] = {
      "FreezeFrame(0.09)", "GainMeter(1.1)", 5, 12, true},
     {"hard_wall_bounce", [](Bag&) {}, [](Bag& b) { b.HurtHardWallBounce(); }, "Juggle2", "PlayHitSound3",
      "FreezeFrame(0.09)", "GainMeter(1)", 6, 15, true},
-    {"wall_break", [](Bag& b) { b.nextHitTransition = true; }, [](Bag& b) { b.HurtWallBounce(); }, "wallBreak",
-     "PlayHitSound2", "FreezeFrame(0.09)", "GainMeter(1.2)", 9, 10, true},
-    {"otg", [](Bag&) {}, [](Bag& b) { b.OTGHurt(); }, "OTG", "PlayHitSound3", "FreezeFrame(0.09)", "GainMeter(1)", 8,
-     15, true},
+    {"wall_break", [](Bag& b) { b.nextHitTransition = true; }, [](Bag& b) { b.HurtWallBounce(); },
+     "wallBreak", "PlayHitSound2", "FreezeFrame(0.09)", "GainMeter(1.2)", 9, 10, true},
+    {"otg", [](Bag&) {}, [](Bag& b) { b.OTGHurt(); }, "OTG", "PlayHitSound3", "FreezeFrame(0.09)",
+     "GainMeter(1)", 8, 15, true},
 };
 
 struct ReactionRows : ReactionTest, ::testing::WithParamInterface<std::tuple<Row, float>> {};
@@ -126,7 +128,8 @@ TEST_P(ReactionRows, PlaysTakesAndCounts) {
   EXPECT_EQ(enemy->bagAttacksTaken, std::string(row.label) == "otg" ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReactionRows, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1.0f, 2.0f)),
+INSTANTIATE_TEST_SUITE_P(Table, ReactionRows,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1.0f, 2.0f)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).label) + "_x" +
                                   std::to_string(static_cast<int>(std::get<1>(info.param)));
@@ -148,10 +151,10 @@ TEST_F(ReactionTest, TutorialHitsLeaveScoreRhythmAndWallCountAlone) {
 TEST_F(ReactionTest, EveryHurtStateReturnsToIdle) {
   Fight();
   for (auto hit : std::vector<std::function<void()>>{
-           [&] { bag->HurtHigh(); }, [&] { bag->HurtLow(); }, [&] { bag->HurtHigh2(); }, [&] { bag->HurtSwept(); },
-           [&] { bag->HurtTwistKD(); }, [&] { bag->HurtHeavyKick(); }, [&] { bag->HurtJuggleUp(); },
-           [&] { bag->OTGHurt(); }, [&] { bag->GuardBreak(); }, [&] { bag->OneInchPunchHurt(); },
-           [&] { bag->Grabbed620(); }}) {
+           [&] { bag->HurtHigh(); }, [&] { bag->HurtLow(); }, [&] { bag->HurtHigh2(); },
+           [&] { bag->HurtSwept(); }, [&] { bag->HurtTwistKD(); }, [&] { bag->HurtHeavyKick(); },
+           [&] { bag->HurtJuggleUp(); }, [&] { bag->OTGHurt(); }, [&] { bag->GuardBreak(); },
+           [&] { bag->OneInchPunchHurt(); }, [&] { bag->Grabbed620(); }}) {
     world.random().ScriptInts({0});
     enemy->calls.clear();
     hit();
@@ -212,7 +215,8 @@ TEST_F(ReactionTest, GrabThatPlaysOutLeavesJabsLight) {
 
 TEST_F(ReactionTest, GroundHitAndGutPunchReleaseTheFlagAtIdle) {
   Fight();
-  for (auto hit : std::vector<std::function<void()>>{[&] { bag->OTGHurt(); }, [&] { bag->OneInchPunchHurt(); }}) {
+  for (auto hit :
+       std::vector<std::function<void()>>{[&] { bag->OTGHurt(); }, [&] { bag->OneInchPunchHurt(); }}) {
     enemy->calls.clear();
     hit();
     EXPECT_TRUE(bag->hurtBl);

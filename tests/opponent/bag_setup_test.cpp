@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "opponent/bar_script.h"
-#include "opponent/bag_sprite_change.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "opponent/bag_sprite_change.h"
+#include "opponent/bar_script.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -30,28 +30,127 @@ const std::string kEndlessStages1 = "CreateLevel(Stages,nameOfStage,2,1)";
 // Draws: the type (endless only), kind 1's mirror and portrait when kind 1 is built, the intro,
 // the wall share.
 const ModeCase kModes[] = {
-    {"endless_default", 0, {0, 1, 1, 0, 30}, 100, 0, {"def", "def"}, "SetBagMoves([def],0)", 8,
-     {kEndlessStages0, kEndlessStages1}, 1, 70},
-    {"endless_rage", 0, {1, 1, 1, 1, 65}, 100, 1, {"rage", "rage"}, "SetBagMoves([rage],1)", 8,
-     {kEndlessStages0, kEndlessStages1}, 1, 35},
-    {"endless_rock", 0, {2, 1, 1, 0, 54}, 100, 2, {"rock", "rock"}, "SetBagMoves([rock],2)", 8,
-     {kEndlessStages0, kEndlessStages1}, 1, 45},
-    {"exam1", 1, {1, 1, 0, 60}, 100, 0, {"exam1", "def"}, "SetBagMoves([exam1],0)", 0,
-     {kEndlessStages0, kEndlessStages1}, 1, 39},
-    {"exam2_obstacles", 2, {1, 1, 0, 30}, 100, 0, {"def"}, "SetBagMoves([],0)", 0,
-     {kEndlessStages0, kEndlessStages1}, 1, 70},
-    {"exam3", 3, {0, 30}, 110, 1, {"exam3", "rage"}, "SetBagMoves([exam3],1)", 0,
-     {"CreateLevel(Stages,nameOfStage,2,0)", "CreateLevel(Stages,nameOfStage,3,1)"}, 2, 77},
-    {"exam4", 4, {0, 30}, 120, 2, {"exam4", "rock"}, "SetBagMoves([exam4],2)", 0,
-     {"CreateLevel(Stages,nameOfStage,2,0)", "CreateLevel(Stages,nameOfStage,3,1)"}, 2, 84},
-    {"exam10", 10, {0, 60}, 40, 1, {"exam10", "rage"}, "SetBagMoves([exam10],1)", 2,
-     {"CreateLevel(Stages,nameOfStage,5,0)", "CreateLevel(Stages,nameOfStage,6,1)"}, 5, 16},
-    {"tutorial", 91, {1, 1, 0, 65}, 100, 0, {"def", "def"}, "SetBagMoves([def],0)", 0,
-     {"CreateLevel(Stages,nameOfStage,0,0)", "CreateLevel(Stages,nameOfStage,1,1)"}, 1, 35},
-    {"unknown_mode_fights_endless", 50, {0, 1, 1, 0, 30}, 100, 0, {"def", "def"}, "SetBagMoves([def],0)", 8,
-     {kEndlessStages0, kEndlessStages1}, 1, 70},
-    {"absent_mode_fights_endless", std::nullopt, {0, 1, 1, 0, 30}, 100, 0, {"def", "def"},
-     "SetBagMoves([def],0)", 8, {kEndlessStages0, kEndlessStages1}, 1, 70},
+    {"endless_default",
+     0,
+     {0, 1, 1, 0, 30},
+     100,
+     0,
+     {"def", "def"},
+     "SetBagMoves([def],0)",
+     8,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     70},
+    {"endless_rage",
+     0,
+     {1, 1, 1, 1, 65},
+     100,
+     1,
+     {"rage", "rage"},
+     "SetBagMoves([rage],1)",
+     8,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     35},
+    {"endless_rock",
+     0,
+     {2, 1, 1, 0, 54},
+     100,
+     2,
+     {"rock", "rock"},
+     "SetBagMoves([rock],2)",
+     8,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     45},
+    {"exam1",
+     1,
+     {1, 1, 0, 60},
+     100,
+     0,
+     {"exam1", "def"},
+     "SetBagMoves([exam1],0)",
+     0,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     39},
+    {"exam2_obstacles",
+     2,
+     {1, 1, 0, 30},
+     100,
+     0,
+     {"def"},
+     "SetBagMoves([],0)",
+     0,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     70},
+    {"exam3",
+     3,
+     {0, 30},
+     110,
+     1,
+     {"exam3", "rage"},
+     "SetBagMoves([exam3],1)",
+     0,
+     {"CreateLevel(Stages,nameOfStage,2,0)", "CreateLevel(Stages,nameOfStage,3,1)"},
+     2,
+     77},
+    {"exam4",
+     4,
+     {0, 30},
+     120,
+     2,
+     {"exam4", "rock"},
+     "SetBagMoves([exam4],2)",
+     0,
+     {"CreateLevel(Stages,nameOfStage,2,0)", "CreateLevel(Stages,nameOfStage,3,1)"},
+     2,
+     84},
+    {"exam10",
+     10,
+     {0, 60},
+     40,
+     1,
+     {"exam10", "rage"},
+     "SetBagMoves([exam10],1)",
+     2,
+     {"CreateLevel(Stages,nameOfStage,5,0)", "CreateLevel(Stages,nameOfStage,6,1)"},
+     5,
+     16},
+    {"tutorial",
+     91,
+     {1, 1, 0, 65},
+     100,
+     0,
+     {"def", "def"},
+     "SetBagMoves([def],0)",
+     0,
+     {"CreateLevel(Stages,nameOfStage,0,0)", "CreateLevel(Stages,nameOfStage,1,1)"},
+     1,
+     35},
+    {"unknown_mode_fights_endless",
+     50,
+     {0, 1, 1, 0, 30},
+     100,
+     0,
+     {"def", "def"},
+     "SetBagMoves([def],0)",
+     8,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     70},
+    {"absent_mode_fights_endless",
+     std::nullopt,
+     {0, 1, 1, 0, 30},
+     100,
+     0,
+     {"def", "def"},
+     "SetBagMoves([def],0)",
+     8,
+     {kEndlessStages0, kEndlessStages1},
+     1,
+     70},
 };
 
 struct BagSetupByMode : OpponentTest, ::testing::WithParamInterface<ModeCase> {};
@@ -252,17 +351,21 @@ TEST(BarScriptFill, ZeroMaximumGivesAnEmptyFill) {
 
 TEST_F(OpponentTest, SceneCarriesTheNamedObjectsAndAClosedSplit) {
   Load({.ints = {0, 1, 1, 0, 30}});
-  for (std::string_view name : {BagSceneName::kEmptyForPos, BagSceneName::kOverlapGraphics, BagSceneName::kPos1,
-                                BagSceneName::kPos2, BagSceneName::kThinkBox, BagSceneName::kBagHealth,
-                                BagSceneName::kGlow2, SceneName::kStages, SceneName::kDropManager,
-                                SceneName::kBarrelManager, SceneName::kFXManager, SceneName::kAudioManager,
-                                SceneName::kShadowManager, SceneName::kRhythmBarPrime}) {
+  for (std::string_view name :
+       {BagSceneName::kEmptyForPos, BagSceneName::kOverlapGraphics, BagSceneName::kPos1, BagSceneName::kPos2,
+        BagSceneName::kThinkBox, BagSceneName::kBagHealth, BagSceneName::kGlow2, SceneName::kStages,
+        SceneName::kDropManager, SceneName::kBarrelManager, SceneName::kFXManager, SceneName::kAudioManager,
+        SceneName::kShadowManager, SceneName::kRhythmBarPrime}) {
     EXPECT_NE(world.Find(name), nullptr) << name;
   }
   EXPECT_NE(world.FindWithTag(ObjectTag::kCameraDolly), nullptr);
   EXPECT_EQ(world.FindWithTag(ObjectTag::kPlayer)->name, SceneName::kPlayerPrime);
   const auto box = [&](std::string_view tag) {
-    return bag->touchColliders->transform().Find(tag)->gameObject().GetComponent<engine::BoxCollider2D>()->WorldBox();
+    return bag->touchColliders->transform()
+        .Find(tag)
+        ->gameObject()
+        .GetComponent<engine::BoxCollider2D>()
+        ->WorldBox();
   };
   const engine::Rect top = box(BagBoxTag::kTopHurtBox);
   const engine::Rect bottom = box(BagBoxTag::kBottomHurtBox);

@@ -1,4 +1,6 @@
 // The receiving boxes: what each fighter hitbox tag does on each kind of box, in order.
+#include "opponent/hurt_check.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -6,16 +8,15 @@
 #include <vector>
 
 #include "engine/physics/box_collider_2d.h"
-#include "opponent/hurt_check.h"
+#include "opponent_fixture.h"
 #include "presentation/camera_shake.h"
 #include "presentation/fx_manager.h"
-#include "opponent_fixture.h"
 
 namespace {
 
-const std::vector<std::string> kAllTags = {"LP", "LK", "HP", "HK", "AirPunch", "Sweep", "HeavyUP", "HeavyLow",
-                                           "TwistHitBox", "TwistHitBox2", "Heavy", "Heavy2", "GuardBreakHitBox",
-                                           "1InchPunch", "OTG", "grab620"};
+const std::vector<std::string> kAllTags = {
+    "LP",          "LK",           "HP",    "HK",     "AirPunch",         "Sweep",      "HeavyUP", "HeavyLow",
+    "TwistHitBox", "TwistHitBox2", "Heavy", "Heavy2", "GuardBreakHitBox", "1InchPunch", "OTG",     "grab620"};
 
 const std::string kHigh = "HitSpark(1)";
 const std::string kLow = "HitSpark(2)";
@@ -47,8 +48,8 @@ const Cells kTop = {
 
 Cells Bottom() {
   Cells out;
-  for (const char* tag : {"LK", "HK", "Sweep", "TwistHitBox", "TwistHitBox2", "Heavy", "Heavy2", "GuardBreakHitBox",
-                          "OTG"}) {
+  for (const char* tag :
+       {"LK", "HK", "Sweep", "TwistHitBox", "TwistHitBox2", "Heavy", "Heavy2", "GuardBreakHitBox", "OTG"}) {
     out[tag] = kTop.at(tag);
   }
   return out;
@@ -119,7 +120,8 @@ struct HurtCheckTest : OpponentTest {
   static bool DispatchCall(const std::string& prefix, const std::string& entry) {
     if (prefix == "Player.") return entry == "SuccesfullGrab620";
     if (prefix != "Bag.") return true;
-    for (const char* name : {"Hurt", "OTGHurt", "OneInchPunchHurt", "GuardBreak", "SuccesfullBlock", "Punished"}) {
+    for (const char* name :
+         {"Hurt", "OTGHurt", "OneInchPunchHurt", "GuardBreak", "SuccesfullBlock", "Punished"}) {
       if (entry.rfind(name, 0) == 0) return true;
     }
     return false;
@@ -160,8 +162,8 @@ TEST_F(HurtCheckTest, EveryKindAgainstEveryFighterTag) {
   Build();
   QuietReactions();
   const std::vector<std::pair<std::string, Cells>> kinds = {
-      {"topHurtBox", kTop},          {"bottomHurtBox", Bottom()}, {"blockAllBox", kBlockAll},
-      {"blockBox", kBlock},          {"bottomBlockBox", kBlock},  {"punishedHurtBox", Punished()},
+      {"topHurtBox", kTop},    {"bottomHurtBox", Bottom()}, {"blockAllBox", kBlockAll},
+      {"blockBox", kBlock},    {"bottomBlockBox", kBlock},  {"punishedHurtBox", Punished()},
       {"clashHurtBox", kClash}};
   for (const auto& [box, cells] : kinds) {
     for (const std::string& tag : kAllTags) {

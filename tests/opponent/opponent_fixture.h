@@ -34,7 +34,7 @@
 
 struct OpponentCast {
   std::optional<int> mode = 0;  // nullopt: "CurrentExam" absent
-  std::vector<int> ints;         // scripted draws: type (endless), stage props, intro, wall share
+  std::vector<int> ints;        // scripted draws: type (endless), stage props, intro, wall share
   bool pinkParry = false;
   // Runs on the built scene before any set-up step.
   std::function<void(engine::Scene&)> edit = {};
@@ -106,9 +106,8 @@ struct OpponentTest : ::testing::Test {
   }
 
   static std::size_t Warnings() {
-    return static_cast<std::size_t>(std::count_if(engine::Log::Lines().begin(), engine::Log::Lines().end(),
-                                                  [](const engine::Log::Line& l) {
-                                                    return l.level == engine::Log::Level::Warn;
-                                                  }));
+    return static_cast<std::size_t>(
+        std::count_if(engine::Log::Lines().begin(), engine::Log::Lines().end(),
+                      [](const engine::Log::Line& l) { return l.level == engine::Log::Level::Warn; }));
   }
 };
