@@ -220,6 +220,8 @@ TEST_F(ReactionTest, GroundHitAndGutPunchReleaseTheFlagAtIdle) {
     enemy->calls.clear();
     hit();
     EXPECT_TRUE(bag->hurtBl);
+    run.StepFrames(3);
+    EXPECT_TRUE(bag->hurtBl) << "still in the hurt pose";
     run.StepSeconds(1.5);
     EXPECT_FALSE(bag->hurtBl);
     EXPECT_EQ(Count(enemy->calls, "HurtDone"), 0);
@@ -285,6 +287,15 @@ TEST_F(ReactionTest, HeavyKickPastTheThresholdBreaksOnTheNextHit) {
   run.StepSeconds(2);
   bag->HurtHeavyKick();
   EXPECT_TRUE(body().GetBool(BagBodyParam::kWallBreak));
+}
+
+TEST_F(ReactionTest, LauncherLeavesTheWallAlone) {
+  Fight();
+  bag->wallBreakHealthAmnt = 67;
+  bag->healthTakenAway = 66;
+  bag->HurtJuggleUp();
+  EXPECT_EQ(bag->healthTakenAway, 71);
+  EXPECT_FALSE(bag->nextHitTransition);
 }
 
 TEST_F(ReactionTest, TutorialWallWaitsForTheDirector) {
