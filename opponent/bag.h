@@ -129,6 +129,26 @@ class Bag : public engine::Component {
   void BreakOutTutorial(bool value) { breakOutTutorial = value; }
   bool ObstacleMode() const { return obstacleMode; }
   void ObstacleMode(bool value) { obstacleMode = value; }
+  bool ArmoredAtk() const { return armoredAtk; }
+  void ArmoredAtk(bool value) { armoredAtk = value; }
+  bool DoingSupPunch() const { return doingSupPunch; }
+  void DoingSupPunch(bool value) { doingSupPunch = value; }
+  bool DoingDropKick() const { return doingDropKick; }
+  void DoingDropKick(bool value) { doingDropKick = value; }
+  bool DoNextAtk() const { return doNextAtk; }
+  void DoNextAtk(bool value) { doNextAtk = value; }
+  bool DoNextAtk2() const { return doNextAtk2; }
+  void DoNextAtk2(bool value) { doNextAtk2 = value; }
+  bool DoLastAtk() const { return doLastAtk; }
+  void DoLastAtk(bool value) { doLastAtk = value; }
+  int WallBreaksForChallenge() const { return wallBreaksForChallenge; }
+  void WallBreaksForChallenge(int value) { wallBreaksForChallenge = value; }
+  int DemonLandedForChallenge() const { return demonLandedForChallenge; }
+  void DemonLandedForChallenge(int value) { demonLandedForChallenge = value; }
+  bool Interrupted() const { return interrupted; }
+  bool doNextAtk = false;
+  bool doNextAtk2 = false;
+  bool doLastAtk = false;
 
   // ---- Hurt entries, blocks and punishes (reached from the receiving boxes) ----
   void HurtHigh();

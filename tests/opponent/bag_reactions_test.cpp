@@ -9,6 +9,7 @@
 #include "fight/score.h"
 #include "opponent_fixture.h"
 #include "presentation/fx_manager.h"
+#include "stage/drop_manager.h"
 
 namespace {
 
@@ -296,6 +297,47 @@ TEST_F(ReactionTest, LauncherLeavesTheWallAlone) {
   bag->HurtJuggleUp();
   EXPECT_EQ(bag->healthTakenAway, 71);
   EXPECT_FALSE(bag->nextHitTransition);
+}
+
+TEST_F(ReactionTest, GuardBreakStunsForItsWindow) {
+  Fight();
+  Clear();
+  bag->GuardBreak();
+  EXPECT_TRUE(bag->guardBroken);
+  EXPECT_TRUE(body().GetBool(BagBodyParam::kGuardBroke));
+  EXPECT_EQ(Count(rhythm->calls, "UpdateBar(12)"), 1);
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 100);
+  run.StepSeconds(1.2);
+  EXPECT_FALSE(bag->guardBroken);
+  bag->rageMode = true;
+  rhythm->calls.clear();
+  bag->GuardBreak();
+  EXPECT_TRUE(rhythm->calls.empty()) << "a raging bag's meter does not fill";
+}
+
+TEST_F(ReactionTest, TutorialBreakOutDropsTheRefill) {
+  Fight(91);
+  auto* drops = world.Find(SceneName::kDropManager)->GetComponent<DropManager>();
+  bag->breakOutTutorial = true;
+  drops->calls.clear();
+  bag->HurtTwistKD();
+  EXPECT_EQ(bag->wallBreaksForChallenge, 0);
+  EXPECT_EQ(Count(bag->calls, "StageLogic"), 1);
+  run.StepSeconds(1.3);
+  EXPECT_TRUE(drops->calls.empty());
+  run.StepSeconds(0.3);
+  EXPECT_EQ(Count(drops->calls, "SpawnSpecificItem(1)"), 1);
+}
+
+TEST_F(ReactionTest, HealthResetIsHeldByTheHitStop) {
+  Fight();
+  bag->health.CurrentVal(50);
+  bag->SetHealth();
+  fx->FreezeFrame(0.5f);
+  run.StepSeconds(0.9);
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 50);
+  run.StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 100);
 }
 
 TEST_F(ReactionTest, TutorialWallWaitsForTheDirector) {
