@@ -214,6 +214,19 @@ TEST_F(ReactionTest, GrabThatPlaysOutLeavesJabsLight) {
   EXPECT_FALSE(body().GetBool(BagBodyParam::kResetHitHigh));
 }
 
+TEST_F(ReactionTest, GrabDamageLandsWithTheBodysGrabFrame) {
+  Fight();
+  Clear();
+  bag->Grabbed620();
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 100);
+  EXPECT_EQ(bag->healthTakenAway, 9);
+  EXPECT_EQ(Count(rhythm->calls, "UpdateBar(12)"), 1);
+  run.StepSeconds(0.7);
+  EXPECT_FLOAT_EQ(bag->health.CurrentVal(), 89);
+  EXPECT_EQ(bag->healthTakenAway, 9) << "the grab's own hit does not count toward the wall";
+  EXPECT_EQ(Scores(), 2);
+}
+
 TEST_F(ReactionTest, GroundHitAndGutPunchReleaseTheFlagAtIdle) {
   Fight();
   for (auto hit :
