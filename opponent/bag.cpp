@@ -1,10 +1,15 @@
 #include "opponent/bag.h"
 
 #include "common/call_record.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "opponent/bar_script.h"
 
 namespace {
 constexpr const char* kOwner = "Bag";
-}
+constexpr float kHealthResetDelay = 0.8f;  // seconds, after a tutorial action
+constexpr float kTutorialHealth = 100;
+}  // namespace
 
 void Bag::PlayerDoingAtkType(int atkType) { RecordCall(calls, kOwner, "PlayerDoingAtkType", atkType); }
 void Bag::PlayerAtkTypeDone(int atkType) { RecordCall(calls, kOwner, "PlayerAtkTypeDone", atkType); }
@@ -12,22 +17,33 @@ void Bag::PlayerAtkTypeDone(int atkType) { RecordCall(calls, kOwner, "PlayerAtkT
 void Bag::PlayerHurt(int i) { RecordCall(calls, kOwner, "PlayerHurt", i); }
 
 void Bag::ClashAttack() { RecordCall(calls, kOwner, "ClashAttack"); }
-void Bag::Grabbed620() { RecordCall(calls, kOwner, "Grabbed620"); }
 void Bag::GrabSucces() { RecordCall(calls, kOwner, "GrabSucces"); }
-void Bag::HurtDemon(int i) { RecordCall(calls, kOwner, "HurtDemon", i); }
-void Bag::ActivateShui() { RecordCall(calls, kOwner, "ActivateShui"); }
-void Bag::HurtSpeed(float value) {
-  hurtSpeed = value;
-  RecordCall(calls, kOwner, "HurtSpeed", value);
+
+void Bag::TurnCollidersOn() {
+  RecordCall(calls, kOwner, "TurnCollidersOn");
+  engine::Log::Info("turn back on");
+  if (touchColliders) touchColliders->SetActive(true);
 }
-
-void Bag::TurnCollidersOn() { RecordCall(calls, kOwner, "TurnCollidersOn"); }
-void Bag::turnCollidersOff() { RecordCall(calls, kOwner, "turnCollidersOff"); }
-void Bag::SetHealth() { RecordCall(calls, kOwner, "SetHealth"); }
-void Bag::SetPlayerDamage(float amount) { RecordCall(calls, kOwner, "SetPlayerDamage", amount); }
-
-void Bag::SetBagRhythmStatus(int bagRhythmStatus) { RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus); }
-void Bag::RhythmBroken() { RecordCall(calls, kOwner, "RhythmBroken"); }
+void Bag::turnCollidersOff() {
+  RecordCall(calls, kOwner, "turnCollidersOff");
+  if (touchColliders) touchColliders->SetActive(false);
+}
+void Bag::SetHealth() {
+  RecordCall(calls, kOwner, "SetHealth");
+  StartRoutine(SetHealthCor());
+}
+engine::Routine Bag::SetHealthCor() {
+  co_await engine::Wait(kHealthResetDelay);
+  health.CurrentVal(kTutorialHealth);
+  if (healthBarObj && healthBarObj->healthFill) {
+    healthBarObj->healthFill->SetFillAmount(
+        BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health"));
+  }
+}
+void Bag::SetPlayerDamage(float amount) {
+  RecordCall(calls, kOwner, "SetPlayerDamage", amount);
+  playerDamage = amount;
+}
 
 void Bag::TellSpeReadyTutorial() { RecordCall(calls, kOwner, "TellSpeReadyTutorial"); }
 void Bag::TellSpeTutorialStart() { RecordCall(calls, kOwner, "TellSpeTutorialStart"); }
@@ -38,4 +54,3 @@ void Bag::ToAttackStateFromObstacleState() { RecordCall(calls, kOwner, "ToAttack
 void Bag::BackInAttackMode() { RecordCall(calls, kOwner, "BackInAttackMode"); }
 
 void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }
-void Bag::StoneBreak() { RecordCall(calls, kOwner, "StoneBreak"); }

@@ -1,11 +1,37 @@
 #pragma once
 // The training bag's controller. This header carries what the other subsystems call and write;
 // the reactions, defence and attacks join it in bag_<concern>.cpp files.
+#include <array>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/prefab.h"
 #include "fight/stat.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+class AudioManager;
+class BagSpriteChange;
+class BarScript;
+class DropManager;
+class ExamRequirements;
+class FXManager;
+class FlashWhite;
+class LevelManager;
+class MoveCam;
+class Player;
+class PlayerSkills;
+class RhythmBar;
+class Score;
+class ShadowManager;
+class StatePatternEnemy;
+class UIManager;
+class touchExamples;
 
 class Bag : public engine::Component {
  public:
@@ -72,4 +98,247 @@ class Bag : public engine::Component {
   bool rhythmDanger = false;
 
   std::vector<std::string> calls;
+
+  // ---- Controller core: set-up, type, moves, speed tiers, gloves ----
+  void Start() override;
+  void SetBagMoves(int type);
+  void SetExamMoves(int examNr);
+  void SetExamMoves(const std::string& toSet);
+  void SetPhase2Exam();
+  void SetFinalPhase();
+  void SetBagType(int i);
+  void SetOverlapGraphics(int i);
+  void ChangeSpritesAgn(int i);
+  void IncreaseSpeed(int i);
+  void PinkGlovesByPowerUp();
+  void UpdatePinkGlovesByDiff(int diff);
+  void UpdatePinkGlovesByDiffInRage(int diff);
+  void TurnPinkGlovesColor(float value);
+  void TransitionExamObstacleMode(int mode);
+  void GrabbedLogic();
+  // The wall-break threshold for a share of t percent, in single precision.
+  static int WallBreakAmount(float maximum, int t);
+
+  bool RhythmDanger() const { return rhythmDanger; }
+  void RhythmDanger(bool value) { rhythmDanger = value; }
+  bool BrokenRhythm() const { return brokenRhythm; }
+  void BrokenRhythm(bool value) { brokenRhythm = value; }
+  int BagDifficulty() const { return bagDifficulty; }
+  void BagDifficulty(int value) { bagDifficulty = value; }
+  bool BreakOutTutorial() const { return breakOutTutorial; }
+  void BreakOutTutorial(bool value) { breakOutTutorial = value; }
+  bool ObstacleMode() const { return obstacleMode; }
+  void ObstacleMode(bool value) { obstacleMode = value; }
+  bool ArmoredAtk() const { return armoredAtk; }
+  void ArmoredAtk(bool value) { armoredAtk = value; }
+  bool DoingSupPunch() const { return doingSupPunch; }
+  void DoingSupPunch(bool value) { doingSupPunch = value; }
+  bool DoingDropKick() const { return doingDropKick; }
+  void DoingDropKick(bool value) { doingDropKick = value; }
+  bool DoNextAtk() const { return doNextAtk; }
+  void DoNextAtk(bool value) { doNextAtk = value; }
+  bool DoNextAtk2() const { return doNextAtk2; }
+  void DoNextAtk2(bool value) { doNextAtk2 = value; }
+  bool DoLastAtk() const { return doLastAtk; }
+  void DoLastAtk(bool value) { doLastAtk = value; }
+  int WallBreaksForChallenge() const { return wallBreaksForChallenge; }
+  void WallBreaksForChallenge(int value) { wallBreaksForChallenge = value; }
+  int DemonLandedForChallenge() const { return demonLandedForChallenge; }
+  void DemonLandedForChallenge(int value) { demonLandedForChallenge = value; }
+  bool Interrupted() const { return interrupted; }
+  bool doNextAtk = false;
+  bool doNextAtk2 = false;
+  bool doLastAtk = false;
+
+  // ---- Hurt entries, blocks and punishes (reached from the receiving boxes) ----
+  void HurtHigh();
+  void HurtHigh2();
+  void HurtAirAtk();
+  void HurtLow();
+  void HurtLow2();
+  void HurtSwept();
+  void HurtJuggleUp();
+  void HurtHeavyKick();
+  void HurtWallBounce();
+  void HurtHardWallBounce();
+  void HurtTwistKD();
+  void HurtTwistKDUnblockable();
+  void OTGHurt();
+  void OneInchPunchHurt();
+  void GuardBreak();
+  void SuccesfullBlock(int levelOfAttack);
+  void Punished();
+  void AttackPunished();
+  bool punished = false;
+  bool PunishFramesBool = false;
+
+  // ---- Hit reactions ----
+  struct Reaction;  // one row of the reaction table
+  void IdleOutOfHurt();
+  void ResetHitHigh();
+  void HurtLowReset(float resetTime);
+  void ResetHurtBool();
+  void ResetJuggle();
+  void GetBackUp();
+  void ChangeHurtSpeed();
+  void ChangeHurtSpeed2();
+  void SetDemonFalse();
+  void KOLogic();
+  void SpawnItem();
+  void SpawnEndTutorialItem();
+  void WallCheck();
+  void StageLogic();
+  void moveTestMO(float speed);
+
+  bool hurtBl = false;
+  bool HurtHighBool = false;
+  bool HurtHighLongBool = false;
+  bool HurtLowBool = false;
+  bool HurtLowBoolLong = false;
+  bool HurtJuggleBool = false;
+  bool ResetHitHighBool = false;
+  bool HurtTwistBool = false;
+  bool HurtSweptBool = false;
+  bool HurtSlammedBool = false;
+  bool HurtWallBounceBool = false;
+  bool HurtHardWallBounceBool = false;
+  bool HurtWallBreakBool = false;
+  bool HurtGutPunchBool = false;
+  bool Hurt620 = false;
+  bool HurtBrokenJuggle = false;
+  bool hurtDemon = false;
+  bool JuggleState = false;
+  bool guardBroken = false;
+  int juggleCount = 0;
+  int juggleUpCount = 0;
+  bool isAttacking = false;
+  bool armoredAtk = false;
+  bool doingSupPunch = false;
+  bool doingDropKick = false;
+  bool doingAttack = false;
+  bool doingSeq = false;
+  bool interrupted = false;
+  bool rhythmBroken = false;
+  int rhythmMeter = 0;
+
+  // Services, found at set-up.
+  engine::Ref<ExamRequirements> examRequirements;
+  engine::Ref<StatePatternEnemy> spEnemy;
+  engine::Ref<AudioManager> audioManager;
+  engine::Ref<DropManager> dropManager;
+  engine::Ref<FXManager> fxManager;
+  engine::Ref<LevelManager> levelManager;
+  engine::Ref<Score> score;
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<ShadowManager> shadowManagement;
+  engine::Ref<MoveCam> cameraToMove;
+  engine::Ref<RhythmBar> rhythmBarScr;
+  engine::Ref<BarScript> healthBarObj;
+  engine::Ref<FlashWhite> flashWhite;
+  engine::Ref<engine::SpriteRenderer> glow2;
+  engine::Ref<Player> playerInstance;
+  engine::Ref<PlayerSkills> playerSkills;
+  engine::Ref<::touchExamples> touchExamples;
+
+  // Body and scene objects.
+  engine::Prefab bodyPrimeGO;
+  engine::Ref<engine::Object> bagSpawnerObjectParent;
+  engine::Ref<engine::Object> bagBodyGO;
+  engine::Ref<engine::Animator> bodyAnimator;
+  engine::Ref<engine::Animator> thinkBoxAnimator;
+  engine::Ref<BagSpriteChange> bagSprites;
+  engine::Ref<engine::Object> touchColliders;
+  std::array<engine::Ref<engine::SpriteRenderer>, 2> parryGloves;
+  engine::Ref<engine::Object> spriteOverlaysDefault;
+  engine::Ref<engine::Object> spriteOverlaysRage;
+  engine::Ref<engine::Object> spriteOverlaysRock;
+  engine::Ref<engine::Object> spriteOverlaysStone;
+  engine::Ref<engine::Object> startMarker;
+  engine::Ref<engine::Object> endMarker;
+
+  // Mode, type and moves.
+  std::vector<std::string> moveList;  // duplicates are meaningful: keep every entry
+  int previousEnemyType = 0;
+  int respawns = 8000;
+  int timesRespawned = 0;
+  int examBagIndex = 0;
+  int level = 1;
+  int currentLevel = 1;
+  bool rockUp = false;
+
+  // Health, wall and stage bookkeeping.
+  int healthTakenAway = 0;
+  int wallBreakHealthPercent = 30;
+  int wallBreakHealthAmnt = 0;
+  int WallHP = 3;
+  int defaultWallHP = 0;
+  int currentStage = 0;
+  int currentStagePos = 2;
+  int currentStageX = 0;
+  int currentStageN = 0;
+  int wallbreaksToHappen = 2;
+  float speedWallBreak = 20;
+
+  // Speed.
+  float waitTillCounter = 0.1f;  // seconds before a counter-attack
+  float juggleSpeed = 0.6f;
+  float bagStartupSpeed = 0.8f;
+
+  // Hit-stop slots, seconds.
+  float timeToFreeze1 = 0.08f;
+  float timeToFreeze2 = 0.09f;
+  float timeToFreeze3 = 0.04f;
+
+ private:
+  void FindServices();
+  void FindFightServices();
+  void MakeBody();
+  void ReadMode();
+  void SetUpHealth();
+  void ChooseType();
+  void BuildFirstStages();
+  void ReadSettings();
+  void ChooseIntro();
+  void ChooseWallShare();
+  void SetGloveAlpha(float alpha);
+  engine::Routine SetHealthCor();
+  engine::Routine AttackPunishedCor();
+
+  // bag_reactions.cpp
+  engine::Routine ReactionCor(const Reaction* row);
+  engine::Routine ResetHitHighCor();
+  engine::Routine HurtWallBreakCor();
+  engine::Routine Hurt620Cor();
+  engine::Routine ResetHurtAnimBased();
+  engine::Routine ResetHurtBlAtIdle();
+  engine::Routine GuardBrokenCor();
+  engine::Routine SpawnEndTutorialItemCor();
+  engine::Routine HurtLowResetCor(float resetTime);
+  engine::Routine ResetHurtBoolCor();
+  engine::Routine ResetJuggleCor();
+  engine::Routine GetBackUpCor();
+  engine::Routine ChangeHurtSpeedCor(float firstWait, float secondWait);
+  engine::Routine ShuiCor();
+  void StartHigh(int variant);
+  void StartLow(int variant);
+  void StartReaction(int which);
+  void HurtStoned(bool high);
+  void WallPassage();
+  void StageAdvance();
+  bool BodyIdle() const;
+  void BodyTrigger(std::string_view name);
+  void BodyFloat(std::string_view name, float value);
+  void Sound(int which);
+  void Freeze(float seconds);
+  void Meter(float amount);
+  void AddScore();
+  void TakeDamage(float factor);
+  void ShowHealth();
+  bool LowHealthAndKnockOut();
+  void Rhythm(int amount);
+  void PunishCheck();
+  bool Reeling() const;
+  // Logs once per name, for a reference the scene did not provide.
+  void MissingOnce(const std::string& what);
+  std::set<std::string> missingLogged_;
 };

@@ -56,4 +56,17 @@ class StatePatternEnemy : public engine::Component {
   engine::Ref<RocketPhaseManager> obstaclesManager;
 
   std::vector<std::string> calls;
+
+  // ---- Calls from the bag controller (recorded until the opponent's states land) ----
+  void SetBagMoves(const std::vector<std::string>& list, int type);
+  void ChangeBagTypeAndState(int type);
+  void Hurt();
+  void Hurt(int i);
+  void HurtDone();
+  void InterruptedAttack();
+  void ChangeSeqNr();
+  void SetRocketMode();
+  void WaitForNextSpecial(int i);
+  void PunishAttack();
+  int bagAttacksTaken = 0;
 };

@@ -1,0 +1,104 @@
+#pragma once
+// The bag's vocabulary: its scene objects, the tags of its receiving boxes, the parameters and
+// states of its body controller, and the keys of its move list.
+#include <string_view>
+
+namespace BagSceneName {
+inline constexpr std::string_view kBag = "Bag";
+inline constexpr std::string_view kEmptyForPos = "emptyForPos";
+inline constexpr std::string_view kOverlapGraphics = "OverlapGraphics";
+inline constexpr std::string_view kDefaultOverlays = "defaultOverlays";
+inline constexpr std::string_view kRageOverlays = "rageOverlays";
+inline constexpr std::string_view kRockOverlays = "rockOverlays";
+inline constexpr std::string_view kStoneOverlays = "stoneOverlays";
+inline constexpr std::string_view kGlow2 = "glow2";
+inline constexpr std::string_view kPos1 = "pos1";
+inline constexpr std::string_view kPos2 = "pos2";
+inline constexpr std::string_view kThinkBox = "thinkBox";
+inline constexpr std::string_view kBagHealth = "BagHealth";
+inline constexpr std::string_view kBodyPrime = "Body_prime";
+inline constexpr std::string_view kBagColliders = "BagColliders";
+// What the bag passes to the stage builder for every background.
+inline constexpr std::string_view kStageTitle = "nameOfStage";
+}  // namespace BagSceneName
+
+// Tags of the bag's receiving boxes; each gives the box its kind.
+namespace BagBoxTag {
+inline constexpr std::string_view kTopHurtBox = "topHurtBox";
+inline constexpr std::string_view kBottomHurtBox = "bottomHurtBox";
+inline constexpr std::string_view kMidHurtBox = "midHurtBox";
+inline constexpr std::string_view kBlockBox = "blockBox";
+inline constexpr std::string_view kBottomBlockBox = "bottomBlockBox";
+inline constexpr std::string_view kBlockAllBox = "blockAllBox";
+inline constexpr std::string_view kPunishedHurtBox = "punishedHurtBox";
+inline constexpr std::string_view kClashHurtBox = "clashHurtBox";
+}  // namespace BagBoxTag
+
+// Box kinds (`HurtCheck.type`).
+namespace HurtBoxKind {
+inline constexpr int kTop = 1;
+inline constexpr int kBottom = 2;
+inline constexpr int kMid = 3;
+inline constexpr int kBlockAll = 4;
+inline constexpr int kBlock = 5;
+inline constexpr int kPunished = 7;
+inline constexpr int kClash = 8;
+}  // namespace HurtBoxKind
+
+namespace BagBodyParam {
+inline constexpr std::string_view kIntro1 = "intro1";
+inline constexpr std::string_view kIntro2 = "intro2";
+inline constexpr std::string_view kGetBackUp = "getBackUp";
+inline constexpr std::string_view kHitTrigHigh = "hitTrigHigh";
+inline constexpr std::string_view kHitHeavyHigh = "hitHeavyHigh";
+inline constexpr std::string_view kHitTrigLow = "hitTrigLow";
+inline constexpr std::string_view kHitLow2 = "hitLow2";
+inline constexpr std::string_view kHitHeavyLow = "hitHeavyLow";
+inline constexpr std::string_view kHitJuggle = "hitJuggle";
+inline constexpr std::string_view kResetHitHigh = "resetHitHigh";
+inline constexpr std::string_view kSlammed = "Slammed";
+inline constexpr std::string_view kTwistKD = "TwistKD";
+inline constexpr std::string_view kHitTrigMid = "hitTrigMid";
+inline constexpr std::string_view kJuggle2 = "Juggle2";
+inline constexpr std::string_view kWallBreak = "wallBreak";
+inline constexpr std::string_view kGrabbed620 = "grabbed620";
+inline constexpr std::string_view kOTG = "OTG";
+inline constexpr std::string_view kGutPunched = "gutPunched";
+inline constexpr std::string_view kGuardBroke = "guardBroke";
+inline constexpr std::string_view kDashOut = "dashOut";
+inline constexpr std::string_view kHurtSpeed = "hurtSpeed";
+inline constexpr std::string_view kJuggleSpeed = "juggleSpeed";
+inline constexpr std::string_view kBagStartupSpeed = "bagStartupSpeed";
+inline constexpr std::string_view kTransitionSpeed = "transitionSpeed";
+// The think box's memory-attack hint.
+inline constexpr std::string_view kOneTwoThree = "onetwothree";
+}  // namespace BagBodyParam
+
+namespace BagBodyState {
+inline constexpr std::string_view kIdle = "bagBodyIdle";
+}  // namespace BagBodyState
+
+// Animation events on the body.
+namespace BagBodyEvent {
+inline constexpr std::string_view kGrabOn620HurtLogic = "GrabOn620HurtLogic";
+}  // namespace BagBodyEvent
+
+// `moveList` keys.
+namespace BagMoveKey {
+inline constexpr std::string_view kRock = "rock";
+inline constexpr std::string_view kRage = "rage";
+inline constexpr std::string_view kDef = "def";
+inline constexpr std::string_view kDef2 = "def2";
+inline constexpr std::string_view kExam1 = "exam1";
+inline constexpr std::string_view kExam3 = "exam3";
+inline constexpr std::string_view kExam4 = "exam4";
+inline constexpr std::string_view kExam6 = "exam6";
+inline constexpr std::string_view kExam6Phase2 = "exam6Phase2";
+inline constexpr std::string_view kExam7 = "exam7";
+inline constexpr std::string_view kExam7Phase2 = "exam7Phase2";
+inline constexpr std::string_view kExam9 = "exam9";
+inline constexpr std::string_view kExam9Phase2 = "exam9Phase2";
+inline constexpr std::string_view kExam10 = "exam10";
+inline constexpr std::string_view kExam10Phase2 = "exam10Phase2";
+inline constexpr std::string_view kExam10Phase3 = "exam10Phase3";
+}  // namespace BagMoveKey

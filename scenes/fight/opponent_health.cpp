@@ -1,0 +1,36 @@
+#include <string>
+
+#include "common/bag_names.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "opponent/bar_script.h"
+#include "scenes/fight/opponent_parts.h"
+
+namespace {
+// Reference pixels (1080 x 1920 canvas): across the top right, over the rhythm meter.
+constexpr engine::Vec2 kBarPosition{300, 820};
+constexpr engine::Vec2 kBarSize{480, 40};
+constexpr engine::Vec2 kRockBarSize{480, 16};
+constexpr float kRockBarDrop = 30;
+
+engine::Image& Fill(engine::Object& parent, const char* name, engine::Vec2 size, engine::Vec2 at) {
+  engine::Object& object = parent.scene().CreateObject(name, &parent.transform());
+  auto& image = object.AddComponent<engine::Image>();
+  image.type = engine::Image::Type::Filled;
+  image.fillMethod = engine::Image::FillMethod::Horizontal;
+  image.rectTransform().sizeDelta = size;
+  image.rectTransform().anchoredPosition = at;
+  return image;
+}
+}  // namespace
+
+void BuildBagHealth(engine::Scene& scene) {
+  engine::Object& bar = scene.CreateObject(std::string(BagSceneName::kBagHealth));
+  bar.AddComponent<engine::Canvas>();
+  auto& script = bar.AddComponent<BarScript>();
+  script.healthFill = Fill(bar, "healthFill", kBarSize, kBarPosition);
+  script.rockFill = Fill(bar, "rockFill", kRockBarSize, {kBarPosition.x, kBarPosition.y - kRockBarDrop});
+}
