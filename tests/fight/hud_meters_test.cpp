@@ -4,6 +4,7 @@
 
 #include "common/current_exam.h"
 #include "common/hud_names.h"
+#include "common/save_keys.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "fight/pause_menu.h"
@@ -217,6 +218,8 @@ class ModeTest : public HudFixture, public ::testing::WithParamInterface<ModeRow
 
 TEST_P(ModeTest, PauseScreenLearnsWhetherAnExamRuns) {
   const ModeRow row = GetParam();
+  // The fight's own bag tells the hub the stored mode too; it must tell the same one.
+  world.prefs().SetInt(SaveKeys::kCurrentExam, row.mode);
   before = [row](engine::Scene& scene) {
     scene.CreateObject("EarlyBag").AddComponent<EarlyModeTeller>().mode = row.mode;
   };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bag_names.h"
+#include "common/codes.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
 #include "common/scene_names.h"
@@ -64,7 +65,12 @@ struct OpponentTest : ::testing::Test {
 
   void Load(const OpponentCast& cast = {}) {
     if (cast.mode) world.prefs().SetInt(SaveKeys::kCurrentExam, *cast.mode);
+    // The fighter draws its intro (1..3) at its first enabling, before the bag's set-up draws.
+    world.random().ScriptInts({1});
     for (int v : cast.ints) world.random().ScriptInts({v});
+    // The fighter's skills come from the store: the third eye in slot 1 is the pink parry.
+    world.prefs().SetInt(SaveKeys::kCurrentPU1, cast.pinkParry ? PowerupId::kThirdEye : PowerupId::kEmpty);
+    world.prefs().SetInt(SaveKeys::kCurrentPU2, PowerupId::kEmpty);
     scene = &world.LoadSceneNow(SceneIndex::kFight, "fight", [&cast](engine::Scene& s) {
       BuildFightServices(s);
       BuildFightHud(s);
@@ -75,7 +81,7 @@ struct OpponentTest : ::testing::Test {
       Ensure<UIManager>(s, SceneName::kUIManager, ObjectTag::kUIManager);
       Ensure<touchExamples>(s, SceneName::kTouchExamples);
       Ensure<Player>(s, SceneName::kPlayerPrime, ObjectTag::kPlayer);
-      Ensure<PlayerSkills>(s, SceneName::kPlayerPrime).pinkParry = cast.pinkParry;
+      Ensure<PlayerSkills>(s, SceneName::kPlayerPrime);
       BuildOpponent(s);
       if (cast.edit) cast.edit(s);
     });
