@@ -33,6 +33,18 @@ std::optional<Vec2> ReadVec2(const json& value) {
   return v;
 }
 
+// Three or four numbers in 0..1.
+std::optional<Color> ReadColor(const json& value) {
+  if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
+  float c[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number()) return std::nullopt;
+    c[i] = value[i].get<float>();
+    if (!(c[i] >= 0 && c[i] <= 1)) return std::nullopt;
+  }
+  return Color{c[0], c[1], c[2], c[3]};
+}
+
 bool Positive(Vec2 v) { return v.x > 0 && v.y > 0; }
 bool InUnitSquare(Vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
 
@@ -67,6 +79,11 @@ std::string ReadEntry(const json& entry, const ManifestContext& ctx, Sprite& out
     auto pivot = ReadVec2(entry["pivot"]);
     if (!pivot || !InUnitSquare(*pivot)) return "\"pivot\" must be two numbers in 0..1";
     out.pivot = *pivot;
+  }
+  if (entry.contains("placeholderColor")) {
+    auto color = ReadColor(entry["placeholderColor"]);
+    if (!color) return "\"placeholderColor\" must be three or four numbers in 0..1";
+    out.placeholderColor = *color;
   }
   if (entry.contains("image")) {
     if (!entry["image"].is_string()) return "\"image\" must be a file name";

@@ -8,7 +8,8 @@
 //       { "name": "Spark", "pixels": [64, 64] }    // size from pixels / pixelsPerUnit
 //     ] }
 // "name" and one of "size" (world units) or "pixels" are required; "pivot" (0..1, default centre),
-// "image" (relative to the folder) and "pixelsPerUnit" are optional.
+// "image" (relative to the folder), "pixelsPerUnit" and "placeholderColor" (r, g, b[, a] in 0..1,
+// the colour of the labelled box drawn while there is no image) are optional.
 //
 // LoadAll(folder) returns the folder's sprites in manifest order, then those of its subfolders
 // (by name, each the same way); LoadAll("") thus lists every sprite. Within one manifest the first

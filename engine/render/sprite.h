@@ -24,6 +24,9 @@ struct Sprite {
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   // A stand-in made for a frame name no folder holds: drawn as a box labelled with the name.
   bool placeholder = false;
+  // The colour of the labelled box drawn while there is no image (times the renderer's colour),
+  // so placeholder art can tell the stage, the fighter and the bag apart.
+  Color placeholderColor = Color::white();
 };
 
 }  // namespace engine

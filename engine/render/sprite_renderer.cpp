@@ -28,6 +28,7 @@ std::shared_ptr<const Sprite> SpriteRenderer::Placeholder(const std::string& nam
     stand.size = sprite->size;
     stand.pivot = sprite->pivot;
     stand.pixelsPerUnit = sprite->pixelsPerUnit;
+    stand.placeholderColor = sprite->placeholderColor;
   }
   stand.placeholder = true;
   Log::Warn("SpriteRenderer on '" + gameObject().name + "': no sprite '" + name + "' in folder '" + stand.folder +

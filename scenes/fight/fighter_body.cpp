@@ -27,6 +27,7 @@ const engine::Vec2 kHurtBoxLeft{-0.3f, 1.6f};
 const engine::Vec2 kHurtBoxRight{0.3f, 1.6f};
 const engine::Vec2 kParryBoxSize{1.2f, 1.2f};
 constexpr int kBodySortingOrder = 10;
+constexpr const char* kBodySpriteFolder = "fighter";
 
 engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrder) {
   object.AddComponent<engine::SpriteRenderer>().sortingOrder = sortingOrder;
@@ -65,6 +66,7 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
   // Child 0 is the body: the first controller found on the fighter is this one.
   engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
   AddSpriteWithController(body, kBodySortingOrder);
+  body.GetComponent<engine::SpriteRenderer>()->spriteFolder = kBodySpriteFolder;
   body.AddComponent<FlashWhite>();
   engine::Object& head = scene.CreateObject(std::string(SceneName::kPlayerHead), &fighter.transform());
   AddSpriteWithController(head, kBodySortingOrder + 1);

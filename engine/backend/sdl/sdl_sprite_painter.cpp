@@ -47,7 +47,7 @@ void SdlSpritePainter::DrawOne(const Camera& camera, const SpriteRenderer& r, co
   if (SDL_Texture* texture = textures_.Get(r.sprite->imagePath)) {
     DrawImage(texture, r, rect, tint);
   } else {
-    boxes_.Labelled(rect, tint, r.sprite->name);
+    boxes_.Labelled(rect, Multiply(tint, r.sprite->placeholderColor), r.sprite->name);
   }
 }
 
