@@ -190,6 +190,9 @@ class UIManager : public engine::Component {
   engine::Ref<PlayerStats> playerStats;
   engine::Ref<touchExamples> touchZones;
   engine::Ref<TutorialManager> tutorialManager;
+  // The tutorial's two scripted steps, marked by the director's reports; they only ever turn on.
+  bool duringBagOfTricksStep = false;
+  bool duringSuperStep = false;
   // Every drain of the shui meter that runs; they all end together (see SwitchShuiBar).
   std::vector<engine::RoutineHandle> shuiDrains;
   int shuiDrainGeneration = 0;

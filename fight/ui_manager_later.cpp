@@ -1,15 +1,46 @@
-// The end of the match, the exam celebration and the tutorial relays. They note their calls
-// until the end-of-match sequence and the tutorial director take them over.
+// The end of the match, the exam celebration and the tutorial relays. The end-of-match ones note
+// their calls until the end-of-match sequence takes them over; the action relay is whole.
 #include <string>
 
 #include "common/call_record.h"
+#include "common/codes.h"
+#include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
+#include "fighter/player.h"
+#include "opponent/bag.h"
 
 namespace {
 constexpr const char* kOwner = "UIManager";
+constexpr int kFullMeter = 300;  // the super step hands the fighter a full EX meter
 }
 
-void UIManager::TutorialActionDone(int action) { RecordCall(calls, kOwner, "TutorialActionDone", action); }
+void UIManager::TutorialActionDone(int action) {
+  RecordCall(calls, kOwner, "TutorialActionDone", action);
+  // Every report puts the bag's health back, so the tutorial never knocks it out.
+  if (bag) bag->SetHealth();
+  const bool scripted = duringBagOfTricksStep || duringSuperStep;
+  if (action >= TutorialAction::kPunchPress && action <= TutorialAction::kHeavyLowCharged) {
+    if (!scripted && player) player->SetStats(0, 0, 1, false);
+  } else if (action == TutorialAction::kYinYang) {
+    if (tutorialManager) tutorialManager->ActivatedWater();
+  } else if (action == TutorialAction::kTwistDodgeEnd) {
+    if (!scripted) {
+      if (player) player->SetStats(0, 1, 1, false);
+      SetRedTextTutorial();
+    }
+  } else if (action == TutorialAction::kBagOfTricksStep) {
+    duringBagOfTricksStep = true;
+  }
+  if (duringBagOfTricksStep && player) player->SetStats(0, 0, 1, true);
+  if (action == TutorialAction::kSuperMove && bag) {
+    bag->nextHitTransition = true;
+    bag->breakOutTutorial = true;
+  } else if (action == TutorialAction::kSuperStep) {
+    duringSuperStep = true;
+    if (player) player->SetStats(kFullMeter, 0, 1, false);
+  }
+  if (tutorialManager) tutorialManager->PlayerActionDone(action);
+}
 void UIManager::SetTutorialAction(int action) { RecordCall(calls, kOwner, "SetTutorialAction", action); }
 void UIManager::SetRedTextTutorial() { RecordCall(calls, kOwner, "SetRedTextTutorial"); }
 void UIManager::SetScoreBack() { RecordCall(calls, kOwner, "SetScoreBack"); }
