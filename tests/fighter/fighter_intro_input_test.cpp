@@ -160,6 +160,15 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   EXPECT_FALSE(s.player->chargingHeavy);
 }
 
+// Index of the first log line that starts with `text`, or -1.
+long LogLine(std::string_view text) {
+  const auto& lines = engine::Log::Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].text.rfind(text, 0) == 0) return static_cast<long>(i);
+  }
+  return -1;
+}
+
 TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunch) {
   FighterIntroInput s(91);
   s.Step();
@@ -173,9 +182,17 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
   }
   s.RunTo(5);
   ASSERT_TRUE(s.player->controlsBool);
+  engine::Log::Clear();
   engine::TapAt(s.runner, sp::kPunch);
   const auto& calls = s.hub->calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialActionDone(4)"), calls.end());
+  // The relay, in its order: the bag's health back, the punch's stats, then the director.
+  const long health = LogLine("Bag.SetHealth");
+  const long stats = LogLine("Player.SetStats");
+  const long director = LogLine("TutorialManager.PlayerActionDone");
+  ASSERT_GE(health, 0);
+  EXPECT_LT(health, stats);
+  EXPECT_LT(stats, director);
 }
 
 }  // namespace
