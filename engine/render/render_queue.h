@@ -19,7 +19,9 @@ class World;
 
 class RenderQueue {
  public:
-  RenderQueue() : RenderQueue(std::vector<std::string>{"Default"}) {}
+  // The game's sorting layers: stage backgrounds and props behind the fight, effects over it.
+  static std::vector<std::string> GameLayers() { return {"Background", "Default", "Foreground"}; }
+  RenderQueue() : RenderQueue(GameLayers()) {}
   // Layer names back to front.
   explicit RenderQueue(std::vector<std::string> sortingLayers);
 

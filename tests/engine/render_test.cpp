@@ -312,3 +312,25 @@ TEST_F(RenderWorld, UiIsCollectedPerCanvasInHierarchyOrderWithGroupAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameLayersTest, StageBackgroundsDrawBehindTheFightWhateverTheirOrder) {
+  engine::World world;
+  world.LoadSceneNow(0, "s", [](engine::Scene& s) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "box";
+    auto& back = s.CreateObject("back").AddComponent<engine::SpriteRenderer>();
+    back.sprite = sprite;
+    back.sortingLayer = "Background";
+    back.sortingOrder = 50;
+    auto& fighter = s.CreateObject("fighter").AddComponent<engine::SpriteRenderer>();
+    fighter.sprite = sprite;
+    fighter.sortingOrder = 0;
+  });
+  const auto sprites = engine::RenderQueue().CollectSprites(world);
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites.front()->gameObject().name, "back");
+}
+
+}  // namespace
