@@ -1,0 +1,163 @@
+// The ground normals end to end: taps on the entry points, the real clips' events and hitboxes,
+// the bag's reports, and what a finished chain leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "fighter/player.h"
+#include "opponent/bag.h"
+#include "presentation/audio_manager.h"
+#include "tests/fighter/normals_fixture.h"
+
+namespace {
+using Tap = NormalsFixture::Tap;
+
+void ExpectReady(const Player& p) {
+  EXPECT_TRUE(p.ableToLP);
+  EXPECT_TRUE(p.ableToLK);
+  EXPECT_FALSE(p.ableToMP || p.ableToMK || p.ableToHP || p.ableToHK || p.ableTo4P || p.ableTo4K);
+  EXPECT_EQ(p.startersDone, 0);
+  EXPECT_EQ(p.targetCombo1Ar, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_FALSE(p.doingNormal);
+}
+
+// No "Pidle" between the first move state and the last one.
+bool ChainStaysOffIdle(const std::vector<std::string>& trace) {
+  auto moving = [](const std::string& s) { return s.rfind("P_", 0) == 0; };
+  const auto first = std::find_if(trace.begin(), trace.end(), moving);
+  const auto last = std::find_if(trace.rbegin(), trace.rend(), moving).base();
+  if (first == trace.end()) return false;
+  return std::none_of(first, last, [](const std::string& s) { return s == "Pidle"; });
+}
+
+struct ChainCase {
+  const char* name;
+  std::vector<Tap> taps;
+  std::string codes;
+  std::string tags;
+  int kicks;
+};
+
+class ChainTest : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainTest, PlaysThroughAndLeavesTheFighterReady) {
+  const ChainCase& c = GetParam();
+  NormalsFixture f;
+  const int kicksBefore = f.player().kicksPracticed;
+  f.Play(c.taps);
+  EXPECT_EQ(Join(f.Codes()), c.codes);
+  EXPECT_EQ(Join(f.EnterTags()), c.tags);
+  EXPECT_EQ(f.player().kicksPracticed - kicksBefore, c.kicks);
+  EXPECT_TRUE(f.lockstep());
+  EXPECT_TRUE(ChainStaysOffIdle(f.trace()));
+  EXPECT_EQ(f.body().currentStateName(), "Pidle");
+  ExpectReady(f.player());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Normals, ChainTest,
+    ::testing::Values(
+        ChainCase{"LightPunch", {{'P', 0}}, "s1 e1", "LP", 0},
+        ChainCase{"SecondLightPunch", {{'P', 0}, {'P', 0.10}}, "s1 s10 e1 e1", "LP LP", 0},
+        ChainCase{"SecondLightKick", {{'K', 0}, {'K', 0.10}}, "s2 s12 e2 e2", "LK LK", 2},
+        ChainCase{"PunchMediumHardPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}}, "s1 s3 s5 e5", "LP LP HP", 0},
+        ChainCase{"PunchMediumHardKick", {{'P', 0}, {'P', 0.25}, {'K', 0.52}}, "s1 s3 s6 e6", "LP LP HK", 0},
+        ChainCase{"KickMediumHardKick", {{'K', 0}, {'K', 0.25}, {'K', 0.62}}, "s2 s4 s6 e6", "LK LK HK", 2},
+        ChainCase{"KickMediumHardPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5", "LK LK HP", 2},
+        // One kick tap in the medium punch starts one light kick, however many steps see it.
+        ChainCase{"PunchIntoKick",
+                  {{'P', 0}, {'P', 0.25}, {'K', 0.40}, {'K', 0.65}, {'K', 1.02}},
+                  "s1 s3 s2 s4 s6 e6",
+                  "LP LK LK HK",
+                  2},
+        ChainCase{"KickIntoPunch", {{'K', 0}, {'P', 0.08}, {'P', 0.35}}, "s2 s1 e2 s3 e3", "LP LP", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NormalsChainTest, KickIntoPunchNeverWritesTheSecondStep) {
+  NormalsFixture f;
+  int secondStep = 0;
+  f.everyFrame = [&] { secondStep = std::max(secondStep, f.player().targetCombo1Ar[1]); };
+  f.Play({{'K', 0}, {'P', 0.08}, {'P', 0.35}});
+  EXPECT_EQ(secondStep, 0);
+}
+
+TEST(NormalsChainTest, PunchIntoKickCountsTheLightKickOnce) {
+  NormalsFixture f;
+  int mostStarters = 0;
+  f.everyFrame = [&] { mostStarters = std::max(mostStarters, f.player().startersDone); };
+  f.Play({{'P', 0}, {'P', 0.25}, {'K', 0.40}});
+  const std::vector<std::string> codes = f.Codes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "s2"), 1);
+  EXPECT_EQ(mostStarters, 2);
+}
+
+TEST(NormalsChainTest, MediumKickFromATapTargetLeavesTheRouteAlone) {
+  NormalsFixture f;
+  const int kicksBefore = f.player().kicksPracticed;
+  bool routeTouched = false;
+  f.everyFrame = [&] { routeTouched |= f.player().targetCombo1Ar != std::array<int, 3>{}; };
+  f.player().MediumKick();
+  f.Play({}, 1.0);
+  EXPECT_EQ(Join(f.Codes()), "s4 e4");
+  EXPECT_EQ(Join(f.EnterTags()), "LK");
+  EXPECT_EQ(f.player().kicksPracticed - kicksBefore, 1);
+  EXPECT_FALSE(routeTouched);
+  ExpectReady(f.player());
+}
+
+TEST(NormalsChainTest, OutsideTheFightNoCodesAreSentAndTheMovesStillPlay) {
+  NormalsFixture f(NormalsSceneOptions{.sceneIndex = 1});
+  ASSERT_FALSE(f.player().inVSMode);
+  f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
+  EXPECT_TRUE(f.bag()->calls.empty());
+  EXPECT_EQ(Join(f.EnterTags()), "LP LP HP");
+  ExpectReady(f.player());
+}
+
+TEST(NormalsChainTest, TheSwingSoundPlaysOncePerHardPunchOnly) {
+  NormalsFixture f;
+  auto swings = [&] { return std::count(f.audio().calls.begin(), f.audio().calls.end(), "PlaySwingArmSound"); };
+  f.Play({{'P', 0}, {'P', 0.25}, {'K', 0.52}});
+  EXPECT_EQ(swings(), 0);
+  f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
+  EXPECT_EQ(swings(), 1);
+}
+
+TEST(NormalsChainTest, HardKicksAreNotCounted) {
+  NormalsFixture f;
+  const int before = f.player().kicksPracticed;
+  f.Play({{'P', 0}, {'P', 0.25}, {'K', 0.52}});
+  EXPECT_EQ(f.player().kicksPracticed, before);
+}
+
+// A stored count at the top stays there instead of wrapping.
+TEST(NormalsChainTest, KickCountAtTheTopOfTheStoreStaysThere) {
+  NormalsFixture f(NormalsSceneOptions{.prefs = {{"KicksPracticed", std::numeric_limits<int>::max()}}});
+  f.Play({{'K', 0}});
+  EXPECT_EQ(f.player().kicksPracticed, std::numeric_limits<int>::max());
+  EXPECT_EQ(Join(f.Codes()), "s2 e2");
+}
+
+TEST(NormalsChainTest, WithoutHeadAndBeltAChainRunsAndSaysWhatIsMissing) {
+  NormalsFixture f(NormalsSceneOptions{.withHeadAndBelt = false});
+  f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
+  EXPECT_EQ(Join(f.Codes()), "s1 s3 s5 e5");
+  EXPECT_TRUE(engine::Log::Contains("Player: no head controller"));
+  ExpectReady(f.player());
+}
+
+TEST(NormalsChainTest, WithoutABagInTheFightAChainRunsAndSaysSo) {
+  NormalsFixture f(NormalsSceneOptions{.withBag = false});
+  ASSERT_TRUE(f.player().inVSMode);
+  f.Play({{'K', 0}, {'K', 0.25}, {'K', 0.62}});
+  EXPECT_EQ(Join(f.EnterTags()), "LK LK HK");
+  EXPECT_TRUE(engine::Log::Contains("Player: no bag to tell attack start 6"));
+  ExpectReady(f.player());
+}
+}  // namespace
