@@ -115,7 +115,7 @@ void NormalsFixture::Play(const std::vector<Tap>& taps, double tail) {
   const std::int64_t start = frame_;
   std::int64_t last = start;
   for (const Tap& tap : taps) last = std::max(last, start + static_cast<std::int64_t>(std::llround(tap.at * 60)));
-  const std::int64_t end = last + static_cast<std::int64_t>(std::llround(tail * 60));
+  const std::int64_t end = last + 1 + static_cast<std::int64_t>(std::llround(tail * 60));
   while (frame_ < end) {
     for (const Tap& tap : taps) {
       if (start + static_cast<std::int64_t>(std::llround(tap.at * 60)) != frame_) continue;
