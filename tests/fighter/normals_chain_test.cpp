@@ -37,16 +37,6 @@ bool ChainStaysOffIdle(const std::vector<std::string>& trace) {
   return std::none_of(first, last, [](const std::string& s) { return s == "Pidle"; });
 }
 
-struct ChainCase {
-  const char* name;
-  std::vector<Tap> taps;
-  std::string codes;
-  std::string tags;
-  int kicks;
-};
-
-void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
-
 class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainTest, PlaysThroughAndLeavesTheFighterReady) {
@@ -65,21 +55,7 @@ TEST_P(ChainTest, PlaysThroughAndLeavesTheFighterReady) {
 
 INSTANTIATE_TEST_SUITE_P(
     Normals, ChainTest,
-    ::testing::Values(
-        ChainCase{"LightPunch", {{'P', 0}}, "s1 e1", "LP", 0},
-        ChainCase{"SecondLightPunch", {{'P', 0}, {'P', 0.10}}, "s1 s10 e1 e1", "LP LP", 0},
-        ChainCase{"SecondLightKick", {{'K', 0}, {'K', 0.10}}, "s2 s12 e2 e2", "LK LK", 2},
-        ChainCase{"PunchMediumHardPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}}, "s1 s3 s5 e5", "LP LP HP", 0},
-        ChainCase{"PunchMediumHardKick", {{'P', 0}, {'P', 0.25}, {'K', 0.52}}, "s1 s3 s6 e6", "LP LP HK", 0},
-        ChainCase{"KickMediumHardKick", {{'K', 0}, {'K', 0.25}, {'K', 0.62}}, "s2 s4 s6 e6", "LK LK HK", 2},
-        ChainCase{"KickMediumHardPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5", "LK LK HP", 2},
-        // One kick tap in the medium punch starts one light kick, however many steps see it.
-        ChainCase{"PunchIntoKick",
-                  {{'P', 0}, {'P', 0.25}, {'K', 0.40}, {'K', 0.65}, {'K', 1.02}},
-                  "s1 s3 s2 s4 s6 e6",
-                  "LP LK LK HK",
-                  2},
-        ChainCase{"KickIntoPunch", {{'K', 0}, {'P', 0.08}, {'P', 0.35}}, "s2 s1 e2 s3 e3", "LP LP", 1}),
+    ::testing::ValuesIn(TapChains()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalsChainTest, KickIntoPunchNeverWritesTheSecondStep) {

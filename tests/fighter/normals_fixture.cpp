@@ -17,7 +17,9 @@
 #include "fighter/player_anim_events.h"
 #include "opponent/bag.h"
 #include "presentation/audio_manager.h"
+#include "engine/input/touch_script.h"
 #include "scenes/fight/fighter_parts.h"
+#include "tests/fighter/touch_fixture.h"
 
 namespace {
 // Where the bag's hurt boxes will stand, from the fighter's feet.
@@ -74,6 +76,10 @@ NormalsFixture::NormalsFixture(NormalsSceneOptions options) : world_(TestWorld()
     engine::Object& audio = scene.CreateObject(std::string(SceneName::kAudioManager));
     audio_ = &audio.AddComponent<AudioManager>();
     engine::Object& fighter = options.withHeadAndBelt ? BuildFighterBody(scene) : BuildBareFighter(scene);
+    if (options.withTouchZones) {
+      BuildFighterHud(scene);
+      fighter.GetComponent<Player>()->introCollider = BuildFighterTouchZones(scene);
+    }
     player_ = fighter.GetComponent<Player>();
     body_ = AnimatorOf(scene, SceneName::kPlayerSprite);
     head_ = AnimatorOf(scene, SceneName::kPlayerHead);
@@ -92,12 +98,18 @@ NormalsFixture::NormalsFixture(NormalsSceneOptions options) : world_(TestWorld()
   player_->SkipIntro();
   runner_.StepFrames(2);
   player_->TurnOn(1);
+  // As at the end of the intro: the full-screen skip zone goes, or every tap would also skip.
+  if (options.withTouchZones) player_->SkipReset();
   player_->calls.clear();
   enters_.clear();
 }
 
 void NormalsFixture::StepFrame() {
   runner_.StepFrame();
+  AfterFrame();
+}
+
+void NormalsFixture::AfterFrame() {
   const std::string& state = body_->currentStateName();
   trace_.push_back(state);
   for (engine::Animator* other : {head_, belt_}) {
@@ -123,6 +135,21 @@ void NormalsFixture::Play(const std::vector<Tap>& taps, double tail) {
       else player_->pressKick();
     }
     StepFrame();
+  }
+}
+
+void NormalsFixture::PlayOnZones(const std::vector<Tap>& taps, double tail) {
+  engine::TouchScript touches(world_);
+  std::int64_t last = 0;
+  for (const Tap& tap : taps) {
+    const auto at = static_cast<int>(std::llround(tap.at * 60));
+    last = std::max<std::int64_t>(last, at);
+    touches.At(at).Tap(tap.limb == 'P' ? screen_point::kPunch : screen_point::kKick);
+  }
+  const std::int64_t end = frame_ + last + 2 + static_cast<std::int64_t>(std::llround(tail * 60));
+  while (frame_ < end) {
+    touches.Step(runner_);
+    AfterFrame();
   }
 }
 
@@ -157,4 +184,25 @@ std::string Join(const std::vector<std::string>& items) {
   std::ostringstream out;
   for (std::size_t i = 0; i < items.size(); ++i) out << (i ? " " : "") << items[i];
   return out.str();
+}
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<ChainCase>& TapChains() {
+  static const std::vector<ChainCase> chains{
+        ChainCase{"LightPunch", {{'P', 0}}, "s1 e1", "LP", 0},
+        ChainCase{"SecondLightPunch", {{'P', 0}, {'P', 0.10}}, "s1 s10 e1 e1", "LP LP", 0},
+        ChainCase{"SecondLightKick", {{'K', 0}, {'K', 0.10}}, "s2 s12 e2 e2", "LK LK", 2},
+        ChainCase{"PunchMediumHardPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}}, "s1 s3 s5 e5", "LP LP HP", 0},
+        ChainCase{"PunchMediumHardKick", {{'P', 0}, {'P', 0.25}, {'K', 0.52}}, "s1 s3 s6 e6", "LP LP HK", 0},
+        ChainCase{"KickMediumHardKick", {{'K', 0}, {'K', 0.25}, {'K', 0.62}}, "s2 s4 s6 e6", "LK LK HK", 2},
+        ChainCase{"KickMediumHardPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5", "LK LK HP", 2},
+        // One kick tap in the medium punch starts one light kick, however many steps see it.
+        ChainCase{"PunchIntoKick",
+                  {{'P', 0}, {'P', 0.25}, {'K', 0.40}, {'K', 0.65}, {'K', 1.02}},
+                  "s1 s3 s2 s4 s6 e6",
+                  "LP LK LK HK",
+                  2},
+        ChainCase{"KickIntoPunch", {{'K', 0}, {'P', 0.08}, {'P', 0.35}}, "s2 s1 e2 s3 e3", "LP LP", 1}};
+  return chains;
 }

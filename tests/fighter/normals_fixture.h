@@ -3,6 +3,7 @@
 // recording bag, an audio service, and two recording hurt boxes where the bag's will stand, on
 // the headless 60 Hz clock. Taps go straight to the entry points between frames.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ struct NormalsSceneOptions {
   int sceneIndex = 2;
   bool withBag = true;
   bool withHeadAndBelt = true;  // false: a body without its head and belt objects
+  bool withTouchZones = false;  // the fight scene's HUD pieces and tap zones as well
   std::vector<std::pair<std::string, int>> prefs;
 };
 
@@ -53,6 +55,8 @@ class NormalsFixture {
   void StepFrames(int n);
   // Plays the taps at their frames, then runs `tail` more seconds.
   void Play(const std::vector<Tap>& taps, double tail = 1.5);
+  // The same taps on the punch and kick zones of the screen.
+  void PlayOnZones(const std::vector<Tap>& taps, double tail = 1.5);
   // The bag's reports as "s<code>" (start) and "e<code>" (end), from `from` on.
   std::vector<std::string> Codes(std::size_t from = 0) const;
   const std::vector<Enter>& enters() const { return enters_; }
@@ -72,6 +76,7 @@ class NormalsFixture {
   engine::Animator* belt_ = nullptr;
   Bag* bag_ = nullptr;
   AudioManager* audio_ = nullptr;
+  void AfterFrame();
   std::int64_t frame_ = 0;
   std::vector<Enter> enters_;
   std::vector<std::string> trace_;
@@ -79,3 +84,15 @@ class NormalsFixture {
 };
 
 std::string Join(const std::vector<std::string>& items);
+
+// The tap chains a tester plays: the taps, the codes the bag hears ("s" start, "e" end), the
+// attack tags the hurt boxes see, and the kicks counted.
+struct ChainCase {
+  const char* name;
+  std::vector<NormalsFixture::Tap> taps;
+  std::string codes;
+  std::string tags;
+  int kicks;
+};
+void PrintTo(const ChainCase& c, std::ostream* os);
+const std::vector<ChainCase>& TapChains();
