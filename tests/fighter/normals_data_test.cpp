@@ -169,7 +169,9 @@ TEST(NormalsDataTest, EveryHitboxComesOutOnceBeforeTheWindowsOpen) {
     EXPECT_TRUE(on.value && !off.value) << state;
     EXPECT_LT(on.time, off.time) << state;
     EXPECT_LE(off.time, clip.length()) << state;
-    if (own.count(state)) EXPECT_LE(off.time, Read(clip, own.at(state)).phase.at(1) + kTolerance) << state;
+    if (own.count(state)) {
+      EXPECT_LE(off.time, Read(clip, own.at(state)).phase.at(1) + kTolerance) << state;
+    }
   }
 }
 

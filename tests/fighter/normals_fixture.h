@@ -23,7 +23,7 @@ struct NormalsSceneOptions {
   bool withBag = true;
   bool withHeadAndBelt = true;  // false: a body without its head and belt objects
   bool withTouchZones = false;  // the fight scene's HUD pieces and tap zones as well
-  std::vector<std::pair<std::string, int>> prefs;
+  std::vector<std::pair<std::string, int>> prefs = {};
 };
 
 class NormalsFixture {

@@ -228,13 +228,13 @@ TEST_P(RelayTest, ChangesExactlyItsRowOnTheBodyOnly) {
       Snapshot(p, row, rest);
       other->gameObject().DispatchAnimationEvent(EventOf(row));
       ExpectOnly(p, row, rest, false);
-      if (!row.call.empty()) EXPECT_EQ(CallsOf(p, row.call), 0u);
+      EXPECT_EQ(CallsOf(p, row.call), 0u);
     }
     p.calls.clear();
     Snapshot(p, row, rest);
     body.DispatchAnimationEvent(EventOf(row));
     ExpectOnly(p, row, rest, true);
-    if (!row.call.empty()) EXPECT_EQ(CallsOf(p, row.call), 1u);
+    EXPECT_EQ(CallsOf(p, row.call), row.call.empty() ? 0u : 1u);
   }
 }
 
