@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider_2d.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
 #include "tests/fighter/normals_fixture.h"
@@ -77,10 +80,18 @@ TEST_P(CutTest, StopsTheMoveAtOnceAndPutsItsHitboxAway) {
   f.Play(member.taps, member.cutAt - lastTap);
   ASSERT_EQ(f.body().currentStateName(), member.state);
   ASSERT_EQ(Join(f.Codes()), member.codesBefore);
+  auto anyHitboxOut = [&] {
+    bool out = false;
+    for (const char* hitbox : {"HitLP", "HitLK", "HitHP", "HitHK"}) {
+      out |= f.body().transform().Find(hitbox)->gameObject().GetComponent<engine::BoxCollider2D>()->enabled();
+    }
+    return out;
+  };
+  ASSERT_TRUE(anyHitboxOut());
   Apply(f, cut);
   f.StepFrame();
-  f.StepFrame();
   EXPECT_NE(f.body().currentStateName(), member.state);
+  EXPECT_FALSE(anyHitboxOut());
   for (engine::Animator* a : {&f.body(), f.head(), f.belt()}) EXPECT_FALSE(a->GetBool(member.param));
   const std::size_t entersAtCut = f.enters().size();
   f.Play({}, 1.0);
