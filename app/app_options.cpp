@@ -39,6 +39,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--dev") {
       o.developerBuild = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--frames" && hasValue) {
       o.frames = ParseFrames(argv[++i], o.frames);
     } else if (a == "--screenshot" && hasValue) {

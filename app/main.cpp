@@ -1,5 +1,5 @@
-// The game's entry point: sets up one world from the command line, opens the demo scene and runs
-// the frame loop in a window, or headless.
+// The game's entry point: sets up one world from the command line, opens the start-up scene (or,
+// with --demo, the window demo) and runs the frame loop in a window, or headless.
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +11,7 @@
 #include "engine/platform/scene_manager.h"
 #include "engine/platform/services.h"
 #include "scenes/demo_scene.h"
+#include "scenes/scene_list.h"
 #ifdef DOJO_WITH_SDL
 #include "engine/backend/sdl/sdl_runner.h"
 #endif
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
   worldOptions.developerBuild = options.developerBuild;
   engine::World world(worldOptions);
   world.services().Configure(ServicesFor(options, dataFolder.string()));
-  world.sceneManager().AddToBuild("Demo", BuildDemoScene);
+  if (options.demo) {
+    world.sceneManager().AddToBuild("Demo", BuildDemoScene);
+  } else {
+    RegisterGameScenes(world.sceneManager());
+  }
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -14,6 +14,13 @@ constexpr int kExam10BagHealth = 40;
 
 // Respawns per mode 0..10; the endless fight keeps coming back.
 constexpr std::array<int, 11> kRespawns = {8, 0, 0, 0, 0, 0, 1, 1, 0, 1, 2};
+// What each exam respawns into; nothing in the fight asks for it.
+constexpr std::array<int, 11> kRespawnTypes = {8, 0, 0, 0, 0, 0, 1, 1, 0, 3, 2};
+
+int FromModeTable(const std::array<int, 11>& table, int examBelt) {
+  if (examBelt < CurrentExam::kEndless || examBelt > CurrentExam::kLastBelt) return 0;
+  return table[static_cast<std::size_t>(examBelt)];
+}
 
 // Exams 9 and 10 run rage, then rock, then default.
 int ThreePhaseType(int order) {
@@ -50,7 +57,6 @@ int ExamRequirements::NthBagType(int _currentExam, int _respawned) {
   return BagTypeCode::kDefault;
 }
 
-int ExamRequirements::Respawns(int examBelt) {
-  if (examBelt < CurrentExam::kEndless || examBelt > CurrentExam::kLastBelt) return 0;
-  return kRespawns[static_cast<std::size_t>(examBelt)];
-}
+int ExamRequirements::Respawns(int examBelt) { return FromModeTable(kRespawns, examBelt); }
+
+int ExamRequirements::RespawnType(int examBelt) { return FromModeTable(kRespawnTypes, examBelt); }

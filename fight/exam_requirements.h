@@ -9,4 +9,5 @@ class ExamRequirements : public engine::Component {
   static int BagType(int examBelt, int order);
   static int NthBagType(int _currentExam, int _respawned);
   static int Respawns(int examBelt);
+  static int RespawnType(int examBelt);
 };

@@ -4,6 +4,7 @@
 class Stat {
  public:
   float CurrentVal() const { return currentVal; }
+  // A NaN is refused (logged) and the old value kept: the bag's health tests must stay ordered.
   void CurrentVal(float value);
   // The maximum is written as it comes: a lowered maximum takes hold at the next write or
   // Initialize, never behind the holder's back.

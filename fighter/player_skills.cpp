@@ -9,23 +9,6 @@
 #include "engine/store/prefs.h"
 
 namespace {
-// The skill tree's keys. They are written only by the menus and read only here.
-constexpr std::string_view kWallJumpUnlocked = "WallJumpUnlocked";
-constexpr std::string_view kFlaskLevel = "FlaskLevel";
-constexpr std::string_view kShieldLevel = "ShieldLevel";
-constexpr std::string_view kAssistLevel = "AssistLevel";
-constexpr std::string_view kAirGrabUnlocked = "AirGrabUnlocked";
-constexpr std::string_view kSpikeDownUnlocked = "SpikeDownUnlocked";
-constexpr std::string_view kDemonUnlocked = "DemonUnlocked";
-constexpr std::string_view kRisingPUnlocked = "RisingPUnlocked";
-constexpr std::string_view kWindmillUnlocked = "WindmillUnlocked";
-constexpr std::string_view kTwistSweepUnlocked = "TwistSweepUnlocked";
-constexpr std::string_view kFireballUnlocked = "FireballUnlocked";
-constexpr std::string_view kCounterUnlocked = "CounterUnlocked";
-constexpr std::string_view kStompUnlocked = "StompUnlocked";
-constexpr std::string_view kAirParryUnlocked = "AirParryUnlocked";
-constexpr std::string_view kParryForMeterUnlocked = "ParryForMeterUnlocked";
-
 constexpr int kUnlocked = 1;
 constexpr int kDefaultSlot1 = PowerupId::kThirdEye;  // a fresh player starts with the third eye
 constexpr int kDefaultSlot2 = PowerupId::kEmpty;
@@ -44,27 +27,27 @@ bool PlayerSkills::ReadUnlock(std::string_view key) {
 
 void PlayerSkills::Awake() {
   engine::Prefs& store = prefs();
-  wallJumpUnlocked = ReadUnlock(kWallJumpUnlocked);
-  flaskLevel = ReadInt(store, kFlaskLevel, 0, true);
-  shieldLevel = ReadInt(store, kShieldLevel, 0, false);
-  assistLevel = ReadInt(store, kAssistLevel, 0, false);
+  wallJumpUnlocked = ReadUnlock(SaveKeys::kWallJumpUnlocked);
+  flaskLevel = ReadInt(store, SaveKeys::kFlaskLevel, 0, true);
+  shieldLevel = ReadInt(store, SaveKeys::kShieldLevel, 0, false);
+  assistLevel = ReadInt(store, SaveKeys::kAssistLevel, 0, false);
   redTextAmount = ReadInt(store, SaveKeys::kRedTextAmount, kDefaultRedText, true);
   maxNunchakuMeterAmount = kNunchakuMeter;
   shieldAmount = ReadInt(store, SaveKeys::kShieldAmount, 0, false);
   assistAmount = ReadInt(store, SaveKeys::kAssistAmount, 0, false);
   flaskAmount = ReadInt(store, SaveKeys::kFlaskAmount, 0, false);
-  if (ReadInt(store, kAirGrabUnlocked, 0, true) == kUnlocked) airGrabUnlocked = true;
+  if (ReadInt(store, SaveKeys::kAirGrabUnlocked, 0, true) == kUnlocked) airGrabUnlocked = true;
   twistKickUnlocked = true;
-  dpFollowUpUnlocked = ReadUnlock(kSpikeDownUnlocked);
-  demonUnlocked = ReadUnlock(kDemonUnlocked);
-  risingPUnlocked = ReadUnlock(kRisingPUnlocked);
-  windmillUnlocked = ReadUnlock(kWindmillUnlocked);
-  twistSweepUnlocked = ReadUnlock(kTwistSweepUnlocked);
-  fireballUnlocked = ReadUnlock(kFireballUnlocked);
-  counterAttackUnlocked = ReadUnlock(kCounterUnlocked);
-  stompUnlocked = ReadUnlock(kStompUnlocked);
-  airParryUnlocked = ReadUnlock(kAirParryUnlocked);
-  parry4MeterUnlocked = ReadUnlock(kParryForMeterUnlocked);
+  dpFollowUpUnlocked = ReadUnlock(SaveKeys::kSpikeDownUnlocked);
+  demonUnlocked = ReadUnlock(SaveKeys::kDemonUnlocked);
+  risingPUnlocked = ReadUnlock(SaveKeys::kRisingPUnlocked);
+  windmillUnlocked = ReadUnlock(SaveKeys::kWindmillUnlocked);
+  twistSweepUnlocked = ReadUnlock(SaveKeys::kTwistSweepUnlocked);
+  fireballUnlocked = ReadUnlock(SaveKeys::kFireballUnlocked);
+  counterAttackUnlocked = ReadUnlock(SaveKeys::kCounterUnlocked);
+  stompUnlocked = ReadUnlock(SaveKeys::kStompUnlocked);
+  airParryUnlocked = ReadUnlock(SaveKeys::kAirParryUnlocked);
+  parry4MeterUnlocked = ReadUnlock(SaveKeys::kParryForMeterUnlocked);
   currentPowerupSlot1 = ReadInt(store, SaveKeys::kCurrentPU1, kDefaultSlot1, true);
   currentPowerupSlot2 = ReadInt(store, SaveKeys::kCurrentPU2, kDefaultSlot2, true);
   SetPowerUpStats();

@@ -45,6 +45,11 @@ class StatePatternEnemy : public engine::Component {
   // Pace and scene references.
   float idleDuration = 0;  // seconds
   int cpuDifficulty = 1;
+  // The slice of the attack table the attack state draws from, and a pace no state reads yet;
+  // both set by the score bands.
+  int startingRangeOfAtks = 0;
+  int endRangeOfAtks = 8;
+  float stateDuration = 0.6f;
   int hitsUntilObstacleSt8 = 0;
   engine::Ref<engine::Object> uiManager;
   engine::Ref<Player> player;

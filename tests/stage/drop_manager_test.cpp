@@ -42,7 +42,8 @@ TEST_F(StageTest, LootTableFollowsSkillsLuckAndBelt) {
     if (c.belt >= 0) world.prefs().SetInt(SaveKeys::kCurrentBelt, c.belt);
     // The skills read their levels from the store when the fighter is created.
     for (const char* key : {"AssistLevel", "FlaskLevel", "ShieldLevel"}) world.prefs().SetInt(key, c.skillLevel);
-    Load({.skills = [&c](PlayerSkills& s) { s.luckyCatActive = c.lucky; }});
+    // No hub: it creates the belt key itself, and this table is about what the drops read.
+    Load({.hub = false, .skills = [&c](PlayerSkills& s) { s.luckyCatActive = c.lucky; }});
     EXPECT_EQ(drops->loot.size(), c.entries);
     EXPECT_EQ(drops->totalWeight, c.total);
     int sum = 0;

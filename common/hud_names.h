@@ -1,0 +1,36 @@
+#pragma once
+// Names and tags of the fight HUD's scene objects: the scene builder makes them, the hub, the
+// score and the experience bar find them.
+#include <string_view>
+
+namespace HudName {
+inline constexpr std::string_view kStarsHolder = "StarsHolder";
+inline constexpr std::string_view kWatchAdPanel = "WatchAdPanel";
+inline constexpr std::string_view kScoreTextAnim = "ScoreTextAnim";
+inline constexpr std::string_view kCollectedScrollsAnim = "CollectedScrollsAnim";
+inline constexpr std::string_view kCurName = "curNameTMP";
+inline constexpr std::string_view kMoneyAmount = "moneyAmntTMP";
+inline constexpr std::string_view kMoneyAmount2 = "moneyAmntTMP2";
+inline constexpr std::string_view kExpAmount = "expAmntTMP";
+inline constexpr std::string_view kMaxExpAmount = "maxExpAmntTMP";
+inline constexpr std::string_view kTutorialText = "TutorialText";
+inline constexpr std::string_view kTutorialText2 = "TutorialText2";
+inline constexpr std::string_view kNewBestText = "NewBestText";
+inline constexpr std::string_view kExperienceBar = "experienceUIAmnt2";
+inline constexpr std::string_view kBeltToAchieve = "BeltToAchieve";
+inline constexpr std::string_view kCelebrationOverlayBelts = "CelebrationOverlayBelts";
+inline constexpr std::string_view kShuiMeterFrame = "ShuiMeter0";
+inline constexpr std::string_view kShuiMeterFill = "ShuiMeter1";
+inline constexpr std::string_view kPowerup = "Powerup";
+inline constexpr std::string_view kPowerup2 = "Powerup2";
+inline constexpr std::string_view kGuardBreakButton = "GuardBreakButton";
+inline constexpr std::string_view kDemonButton = "DemonButton";
+inline constexpr std::string_view kRequirementsManager = "RequirementsManager";
+inline constexpr std::string_view kTutorialManager = "TutorialManager";
+inline constexpr std::string_view kSoundManager = "SoundManager";  // the menu's sound service
+}  // namespace HudName
+
+namespace HudTag {
+inline constexpr std::string_view kScoreWindow = "scoreWindow";
+inline constexpr std::string_view kActionImage = "actionImage";
+}  // namespace HudTag

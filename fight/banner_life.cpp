@@ -1,0 +1,7 @@
+#include "fight/banner_life.h"
+
+#include <string>
+
+void BannerLife::Awake() {
+  OnAnimationEvent(std::string(kRemoveBannerEvent), [this] { Destroy(gameObject()); });
+}

@@ -1,0 +1,102 @@
+// The hub object: canvas, hub and pause stand-in, the underlay, the panel, the six lane-warning
+// images and the templates the hub makes copies of.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/hud_names.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "fight/banner_life.h"
+#include "fight/pause_menu.h"
+#include "fight/tutorial_manager.h"
+#include "fight/ui_manager.h"
+#include "scenes/fight/hud_parts.h"
+
+namespace {
+constexpr engine::Color kUnderlayColor{0.1f, 0.1f, 0.1f, 0};
+constexpr engine::Vec2 kWarningSize{150, 150};
+constexpr float kWarningX = 430;
+constexpr float kSecondWarningShift = 170;
+constexpr std::array<float, UIManager::kLanes> kWarningY = {250, 0, -250};
+constexpr engine::Color kWarningAtLoad{1, 1, 1, 0};
+constexpr engine::Vec2 kBannerSize{800, 300};
+constexpr int kBannerFont = 160;
+constexpr int kPowerupCount = 10;
+
+// A banner shows its words as labels; its clip switches them and ends by removing the banner.
+struct BannerWord {
+  const char* name;
+  const char* text;
+};
+
+engine::Prefab BannerTemplate(std::string name, std::string controller, std::vector<BannerWord> words) {
+  return {name, [controller, words](engine::Object& root) {
+            engine::RectTransform::Of(root).sizeDelta = kBannerSize;
+            for (const BannerWord& word : words) {
+              engine::Object& label = root.scene().CreateObject(word.name, &root.transform());
+              engine::RectTransform::Of(label).StretchToParent();
+              auto& text = label.AddComponent<engine::Text>();
+              text.text = word.text;
+              text.fontSize = kBannerFont;
+              text.alignment = engine::TextAnchor::MiddleCenter;
+            }
+            root.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
+            root.AddComponent<BannerLife>();
+          }};
+}
+
+UIManager::SpriteList Placeholders(const std::string& prefix, int count) {
+  UIManager::SpriteList list;
+  for (int i = 0; i < count; ++i) list.push_back(PlaceholderSprite(prefix + std::to_string(i)));
+  return list;
+}
+
+void SetTemplates(UIManager& hub) {
+  hub.readyFight =
+      BannerTemplate("ReadyFight", "anim/hud_ready_fight.json", {{"Ready", "READY"}, {"Fight", "FIGHT!"}});
+  hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json", {{"KO", "K.O."}});
+  hub.CelebrationLanterns = {"CelebrationLanterns",
+                             [](engine::Object& root) { engine::RectTransform::Of(root).StretchToParent(); }};
+  hub.tutorialManagerGO = {std::string(HudName::kTutorialManager),
+                           [](engine::Object& root) { root.AddComponent<TutorialManager>(); }};
+  hub.warningSprites = {PlaceholderSprite("warning_0"), PlaceholderSprite("warning_1"),
+                        PlaceholderSprite("warning_parry_0"), PlaceholderSprite("warning_parry_1")};
+  hub.powerupImages = Placeholders("powerup_", kPowerupCount);
+  hub.powerupImagesDeactivated = {PlaceholderSprite("powerup_heart_used"),
+                                  PlaceholderSprite("powerup_secret_off")};
+}
+}  // namespace
+
+UIManager& BuildHudHub(engine::Scene& scene) {
+  engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));
+  hubObject.tag = std::string(ObjectTag::kUIManager);
+  hubObject.AddComponent<engine::Canvas>();
+  engine::RectTransform::Of(hubObject);
+  auto& hub = hubObject.AddComponent<UIManager>();
+  hubObject.AddComponent<PauseMenu>();
+  SetTemplates(hub);
+
+  engine::Object& underlay = MakeImage(scene, "Underlay", hubObject.transform(), {}, {}, kUnderlayColor);
+  engine::RectTransform::Of(underlay).StretchToParent();
+  hub.underlay = &underlay;
+  engine::Object& panel = MakeElement(scene, "HudPanel", hubObject.transform(), {}, {});
+  engine::RectTransform::Of(panel).StretchToParent();
+
+  for (float shift : {0.0f, kSecondWarningShift}) {
+    for (int lane = 0; lane < UIManager::kLanes; ++lane) {
+      const engine::Vec2 at{kWarningX - shift, kWarningY[static_cast<std::size_t>(lane)]};
+      MakeImage(scene, "Warning" + std::to_string(lane) + (shift > 0 ? "b" : "a"), hubObject.transform(), at,
+                kWarningSize, kWarningAtLoad);
+    }
+  }
+  return hub;
+}

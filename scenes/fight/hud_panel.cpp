@@ -1,0 +1,140 @@
+// The HUD panel's named objects: texts, experience bar, shui meter, power-up icons, the
+// rhythm-break buttons and the celebration's pieces.
+#include <string>
+
+#include "common/hud_names.h"
+#include "common/scene_index.h"
+#include "common/tags.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fighter/player.h"
+#include "scenes/fight/hud_parts.h"
+
+namespace {
+constexpr int kBodyFont = 48;
+constexpr int kSmallFont = 36;
+constexpr engine::Vec2 kIconSize{120, 120};
+constexpr engine::Vec2 kButtonSize{220, 220};
+constexpr engine::Vec2 kStarSize{140, 140};
+constexpr float kStarSpacing = 180;
+constexpr engine::Vec3 kHiddenStar{0, 0, 0};
+constexpr engine::Color kShuiFrame{0.2f, 0.2f, 0.25f, 1};
+constexpr engine::Color kShuiWater{0.2f, 0.6f, 1, 1};
+constexpr engine::Color kGlow{1, 0.9f, 0.3f, 0.4f};
+constexpr engine::Vec2 kExpBarSize{700, 40};
+constexpr engine::Color kExpBarBack{0.35f, 0.35f, 0.35f, 1};
+
+void PlaceholderAnimator(engine::Object& object, const char* controller) {
+  object.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
+}
+
+void BuildTexts(engine::Scene& scene, engine::Transform& panel) {
+  MakeLabel(scene, HudName::kCurName, panel, {-300, 880}, "", kBodyFont);
+  MakeLabel(scene, HudName::kMoneyAmount, panel, {300, 880}, "0", kBodyFont);
+  MakeLabel(scene, HudName::kTutorialText, panel, {0, 600}, "", kBodyFont);
+  MakeLabel(scene, HudName::kTutorialText2, panel, {0, 540}, "", kSmallFont);
+  MakeLabel(scene, HudName::kNewBestText, panel, {0, 300}, "", kBodyFont);
+}
+
+void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {
+  MakeImage(scene, "ExperienceBarBack", panel, {0, 800}, kExpBarSize, kExpBarBack);
+  engine::Object& bar = MakeImage(scene, HudName::kExperienceBar, panel, {0, 800}, kExpBarSize);
+  auto* fill = bar.GetComponent<engine::Image>();
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->SetFillAmount(0);
+  MakeLabel(scene, HudName::kExpAmount, bar.transform(), {-60, 0}, "0", kSmallFont);
+  MakeLabel(scene, HudName::kMaxExpAmount, bar.transform(), {60, 0}, "", kSmallFont);
+}
+
+void BuildShuiMeter(engine::Scene& scene, engine::Transform& panel) {
+  engine::Object& frame =
+      MakeImage(scene, HudName::kShuiMeterFrame, panel, {-380, 650}, {220, 40}, kShuiFrame);
+  engine::Object& fill = MakeImage(scene, HudName::kShuiMeterFill, panel, {-380, 650}, {200, 30}, kShuiWater);
+  auto* fillImage = fill.GetComponent<engine::Image>();
+  fillImage->type = engine::Image::Type::Filled;
+  fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+  fillImage->SetFillAmount(1);
+  frame.GetComponent<engine::Image>()->SetEnabled(false);
+  fillImage->SetEnabled(false);
+  Labelled(MakeImage(scene, "YinYang", panel, {-380, 740}, kIconSize)).tag =
+      std::string(HudTag::kActionImage);
+}
+
+void BuildPowerupIcons(engine::Scene& scene, engine::Transform& panel) {
+  engine::Object& slot1 = MakeElement(scene, HudName::kPowerup, panel, {380, 740}, kIconSize);
+  MakeImage(scene, "Icon", slot1.transform(), {}, kIconSize);
+  engine::Object& slot2 = MakeElement(scene, HudName::kPowerup2, panel, {240, 740}, kIconSize);
+  MakeImage(scene, "Icon", slot2.transform(), {}, kIconSize);
+}
+
+// The fighter is built after the HUD, so the handler finds it when pressed.
+template <void (Player::*Move)()>
+void BindToFighter(engine::Button& button) {
+  engine::World& world = button.world();
+  button.onClick.AddListener(button, [&world] {
+    if (engine::Object* fighter = world.FindWithTag(ObjectTag::kPlayer)) {
+      if (auto* player = fighter->GetComponent<Player>()) (player->*Move)();
+    }
+  });
+}
+
+engine::Button& BuildRhythmButton(engine::Scene& scene, engine::Transform& panel, std::string_view name,
+                                  engine::Vec2 at) {
+  engine::Object& object = Labelled(MakeImage(scene, name, panel, at, kButtonSize));
+  MakeImage(scene, std::string(name) + "Glow", object.transform(), {}, kButtonSize, kGlow);
+  return object.AddComponent<engine::Button>();
+}
+
+void BuildButtons(engine::Scene& scene, engine::Transform& panel) {
+  BindToFighter<&Player::BullehPaRhythmBreak>(
+      BuildRhythmButton(scene, panel, HudName::kGuardBreakButton, {-300, -700}));
+  BindToFighter<&Player::DemonRhythmBreak>(
+      BuildRhythmButton(scene, panel, HudName::kDemonButton, {300, -700}));
+}
+
+void BuildCelebration(engine::Scene& scene, engine::Transform& panel) {
+  engine::Object& holder = MakeElement(scene, HudName::kStarsHolder, panel, {0, 200}, {600, 200});
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& star = Labelled(MakeImage(scene, "Star" + std::to_string(i), holder.transform(),
+                                              {kStarSpacing * static_cast<float>(i - 1), 0}, kStarSize));
+    star.transform().SetLocalScale(kHiddenStar);
+  }
+  // Shown by the exam celebration only.
+  MakeImage(scene, HudName::kBeltToAchieve, panel, {0, 0}, {500, 80})
+      .GetComponent<engine::Image>()
+      ->SetEnabled(false);
+  PlaceholderAnimator(MakeElement(scene, HudName::kCelebrationOverlayBelts, panel, {}, {1080, 1920}),
+                      "anim/hud_celebration_overlay.json");
+  MakeElement(scene, HudName::kWatchAdPanel, panel, {0, -300}, {800, 400});
+  PlaceholderAnimator(MakeLabel(scene, HudName::kScoreTextAnim, panel, {0, -100}, "", kBodyFont),
+                      "anim/hud_fly_to_bar.json");
+  PlaceholderAnimator(MakeLabel(scene, HudName::kCollectedScrollsAnim, panel, {0, -160}, "", kBodyFont),
+                      "anim/hud_fly_to_bar.json");
+}
+// Developer builds only: a way back to the menu until the pause screen's exits exist.
+void BuildDeveloperExit(engine::Scene& scene, engine::Transform& panel) {
+  if (!scene.world().developerBuild()) return;
+  engine::Object& exit = MakeLabel(scene, "DevMenuButton", panel, {440, -880}, "MENU", kSmallFont);
+  auto& button = exit.AddComponent<engine::Button>();
+  engine::World& world = scene.world();
+  button.onClick.AddListener(button, [&world] { world.sceneManager().LoadScene(SceneIndex::kMenu); });
+}
+}  // namespace
+
+void BuildHudPanel(engine::Scene& scene, engine::Transform& panel) {
+  BuildTexts(scene, panel);
+  BuildExperienceBar(scene, panel);
+  BuildShuiMeter(scene, panel);
+  BuildPowerupIcons(scene, panel);
+  BuildButtons(scene, panel);
+  BuildCelebration(scene, panel);
+  BuildDeveloperExit(scene, panel);
+}
