@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
@@ -128,6 +129,17 @@ TEST(NormalsChainTest, WithoutHeadAndBeltAChainRunsAndSaysWhatIsMissing) {
   f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
   EXPECT_EQ(Join(f.Codes()), "s1 s3 s5 e5");
   EXPECT_TRUE(engine::Log::Contains("Player: no head controller"));
+  ExpectReady(f.player());
+}
+
+TEST(NormalsChainTest, AHeadControllerWithoutTheMovesParametersLeavesTheBodyPlaying) {
+  NormalsFixture f;
+  f.head()->SetController(engine::AnimatorController::FromJson(
+      R"({"parameters": [], "layers": [{"states": [{"name": "Pidle", "loop": true}]}], "clips": {}})", "bare head"));
+  f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
+  EXPECT_EQ(Join(f.Codes()), "s1 s3 s5 e5");
+  EXPECT_EQ(Join(f.EnterTags()), "LP LP HP");
+  EXPECT_TRUE(engine::Log::Contains("no parameter 'HP'"));
   ExpectReady(f.player());
 }
 
