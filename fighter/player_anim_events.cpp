@@ -84,7 +84,8 @@ void PlayerAnimEvents::OnEnable() {
   if (playerLookedUp_) return;
   playerLookedUp_ = true;
   if (engine::Object* prime = Find(SceneName::kPlayerPrime)) player = prime->GetComponent<Player>();
-  if (!player) engine::Log::Info("PlayerAnimEvents on '" + gameObject().name + "': no Player on 'Player_prime'");
+  if (!player)
+    engine::Log::Info("PlayerAnimEvents on '" + gameObject().name + "': no Player on 'Player_prime'");
 }
 
 bool PlayerAnimEvents::Accepts(std::string_view function, std::optional<int> phase) {
@@ -130,7 +131,8 @@ void PlayerAnimEvents::LP(int i) {
       p->finishedLP = true;
       p->doing2LP = false;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -158,7 +160,8 @@ void PlayerAnimEvents::LK(int i) {
       p->finishedLK = true;
       p->doing2LK = false;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -191,7 +194,8 @@ void PlayerAnimEvents::MP(int i) {
       p->ableToLK = false;
       p->ableToHP = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -199,7 +203,9 @@ void PlayerAnimEvents::MK(int i) {
   Player* p = Acting();
   if (p == nullptr) return;
   switch (i) {
-    case 0: p->shuiCancelable = false; break;
+    case 0:
+      p->shuiCancelable = false;
+      break;
     case 1:
       p->ableToHP = true;
       p->shuiCancelable = true;
@@ -217,7 +223,8 @@ void PlayerAnimEvents::MK(int i) {
       p->doingMK = false;
       p->finishedMK = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -233,13 +240,16 @@ void PlayerAnimEvents::HP(int i) {
       p->cancelable = true;
       p->shuiCancelable = false;
       break;
-    case 2: p->cancelable = false; break;
+    case 2:
+      p->cancelable = false;
+      break;
     case 3:
       p->ableToHP = false;
       p->doingHP = false;
       p->finishedHP = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -247,13 +257,18 @@ void PlayerAnimEvents::StrikePhase(int i) {
   Player* p = Acting();
   if (p == nullptr) return;
   switch (i) {
-    case 0: p->shuiCancelable = false; break;
+    case 0:
+      p->shuiCancelable = false;
+      break;
     case 1:
       p->cancelable = true;
       p->shuiCancelable = true;
       break;
-    case 2: p->cancelable = false; break;
-    default: break;
+    case 2:
+      p->cancelable = false;
+      break;
+    default:
+      break;
   }
 }
 
@@ -296,26 +311,37 @@ void PlayerAnimEvents::RisingP(int i) {
       p->shuiCancelable = true;
       p->cancelable = true;
       break;
-    case 2: p->cancelable = false; break;
-    case 3: p->doingRisingP = false; break;
-    default: break;
+    case 2:
+      p->cancelable = false;
+      break;
+    case 3:
+      p->doingRisingP = false;
+      break;
+    default:
+      break;
   }
 }
 
 void PlayerAnimEvents::Grab620(int i) {
   Player* p = Acting();
   if (p == nullptr) return;
-  if (i == 0) p->cancelable = false;
-  else if (i == 1) p->cancelable = true;
-  else p->doing620 = false;
+  if (i == 0)
+    p->cancelable = false;
+  else if (i == 1)
+    p->cancelable = true;
+  else
+    p->doing620 = false;
 }
 
 void PlayerAnimEvents::TwistDodge(int i) {
   Player* p = Acting();
   if (p == nullptr) return;
-  if (i == 0) p->twistKickWindow = true;
-  else if (i == 1) p->twistKickWindow = false;
-  else p->doingTwist = false;
+  if (i == 0)
+    p->twistKickWindow = true;
+  else if (i == 1)
+    p->twistKickWindow = false;
+  else
+    p->doingTwist = false;
 }
 
 void PlayerAnimEvents::WindmillFromKipUP(int i) {

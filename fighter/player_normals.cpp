@@ -17,10 +17,10 @@
 #include "presentation/audio_manager.h"
 
 namespace {
-constexpr float kFirstWait = 0.06f;      // s before a light or medium move starts polling
-constexpr float kHardFirstWait = 0.1f;   // s before a hard move starts polling
-constexpr int kRouteStarter = 0;         // `targetCombo1Ar` element of the first starter
-constexpr int kRouteSecondStep = 1;      // and of the second step
+constexpr float kFirstWait = 0.06f;     // s before a light or medium move starts polling
+constexpr float kHardFirstWait = 0.1f;  // s before a hard move starts polling
+constexpr int kRouteStarter = 0;        // `targetCombo1Ar` element of the first starter
+constexpr int kRouteSecondStep = 1;     // and of the second step
 constexpr int kRouteLightPunch = 1;
 constexpr int kRouteLightKick = 2;
 constexpr int kRouteSecondLightPunch = 1;
@@ -39,7 +39,9 @@ void SetBoolLogged(const engine::Ref<engine::Animator>& target, const char* whic
 }
 }  // namespace
 
-bool Player::NormalInterrupted() const { return hurtBool || doingSpecial || doingSuper || activatedWater || doingDP; }
+bool Player::NormalInterrupted() const {
+  return hurtBool || doingSpecial || doingSuper || activatedWater || doingDP;
+}
 
 void Player::ReportAtkStart(int code) {
   if (!inVSMode) return;
@@ -384,8 +386,10 @@ engine::Routine Player::MediumKickCor() {
 
 engine::Routine Player::HardPunchCor() {
   Record("HardPunchCor");
-  if (audioManager) audioManager->PlaySwingArmSound();
-  else engine::Log::Info("Player: no AudioManager for the hard punch's swing");
+  if (audioManager)
+    audioManager->PlaySwingArmSound();
+  else
+    engine::Log::Info("Player: no AudioManager for the hard punch's swing");
   ableToLK = ableToLP = false;
   doingNormal = true;
   HPqueueDone = queueHP = false;

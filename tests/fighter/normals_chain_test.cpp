@@ -54,10 +54,8 @@ TEST_P(ChainTest, PlaysThroughAndLeavesTheFighterReady) {
   ExpectReady(f.player());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Normals, ChainTest,
-    ::testing::ValuesIn(TapChains()),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Normals, ChainTest, ::testing::ValuesIn(TapChains()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalsChainTest, KickIntoPunchNeverWritesTheSecondStep) {
   NormalsFixture f;
@@ -102,7 +100,9 @@ TEST(NormalsChainTest, OutsideTheFightNoCodesAreSentAndTheMovesStillPlay) {
 
 TEST(NormalsChainTest, TheSwingSoundPlaysOncePerHardPunchOnly) {
   NormalsFixture f;
-  auto swings = [&] { return std::count(f.audio().calls.begin(), f.audio().calls.end(), "PlaySwingArmSound"); };
+  auto swings = [&] {
+    return std::count(f.audio().calls.begin(), f.audio().calls.end(), "PlaySwingArmSound");
+  };
   f.Play({{'P', 0}, {'P', 0.25}, {'K', 0.52}});
   EXPECT_EQ(swings(), 0);
   f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
@@ -135,7 +135,8 @@ TEST(NormalsChainTest, WithoutHeadAndBeltAChainRunsAndSaysWhatIsMissing) {
 TEST(NormalsChainTest, AHeadControllerWithoutTheMovesParametersLeavesTheBodyPlaying) {
   NormalsFixture f;
   f.head()->SetController(engine::AnimatorController::FromJson(
-      R"({"parameters": [], "layers": [{"states": [{"name": "Pidle", "loop": true}]}], "clips": {}})", "bare head"));
+      R"({"parameters": [], "layers": [{"states": [{"name": "Pidle", "loop": true}]}], "clips": {}})",
+      "bare head"));
   f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
   EXPECT_EQ(Join(f.Codes()), "s1 s3 s5 e5");
   EXPECT_EQ(Join(f.EnterTags()), "LP LP HP");

@@ -46,12 +46,18 @@ void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
 enum class Cut { Hurt, HurtBool, Special, Super, Water, DP };
 const char* CutName(Cut c) {
   switch (c) {
-    case Cut::Hurt: return "Hurt";
-    case Cut::HurtBool: return "HurtBool";
-    case Cut::Special: return "Special";
-    case Cut::Super: return "Super";
-    case Cut::Water: return "Water";
-    case Cut::DP: return "DP";
+    case Cut::Hurt:
+      return "Hurt";
+    case Cut::HurtBool:
+      return "HurtBool";
+    case Cut::Special:
+      return "Special";
+    case Cut::Super:
+      return "Super";
+    case Cut::Water:
+      return "Water";
+    case Cut::DP:
+      return "DP";
   }
   return "";
 }
@@ -59,12 +65,24 @@ const char* CutName(Cut c) {
 void Apply(NormalsFixture& f, Cut cut) {
   Player& p = f.player();
   switch (cut) {
-    case Cut::Hurt: f.Hurt(); break;
-    case Cut::HurtBool: p.hurtBool = true; break;
-    case Cut::Special: p.doingSpecial = true; break;
-    case Cut::Super: p.doingSuper = true; break;
-    case Cut::Water: p.activatedWater = true; break;
-    case Cut::DP: p.doingDP = true; break;
+    case Cut::Hurt:
+      f.Hurt();
+      break;
+    case Cut::HurtBool:
+      p.hurtBool = true;
+      break;
+    case Cut::Special:
+      p.doingSpecial = true;
+      break;
+    case Cut::Super:
+      p.doingSuper = true;
+      break;
+    case Cut::Water:
+      p.activatedWater = true;
+      break;
+    case Cut::DP:
+      p.doingDP = true;
+      break;
   }
 }
 
@@ -104,10 +122,11 @@ TEST_P(CutTest, StopsTheMoveAtOnceAndPutsItsHitboxAway) {
 
 INSTANTIATE_TEST_SUITE_P(Normals, CutTest,
                          ::testing::Combine(::testing::ValuesIn(kMembers),
-                                            ::testing::Values(Cut::Hurt, Cut::HurtBool, Cut::Special, Cut::Super,
-                                                              Cut::Water, Cut::DP)),
+                                            ::testing::Values(Cut::Hurt, Cut::HurtBool, Cut::Special,
+                                                              Cut::Super, Cut::Water, Cut::DP)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + CutName(std::get<1>(info.param));
+                           return std::string(std::get<0>(info.param).name) +
+                                  CutName(std::get<1>(info.param));
                          });
 
 // A second light move tapped for, whose starter is cut before the grant, must not come out in

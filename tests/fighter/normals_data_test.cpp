@@ -21,13 +21,15 @@
 namespace {
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
-constexpr double kEarliestEvent = 0.05;   // s: nothing but the idle event before this
-constexpr double kLateTapWindow = 0.1;    // s between a release point and its phase 3
+constexpr double kEarliestEvent = 0.05;  // s: nothing but the idle event before this
+constexpr double kLateTapWindow = 0.1;   // s between a release point and its phase 3
 constexpr double kTolerance = 1e-6;
 
 const char* const kMoveStates[] = {"P_LP", "P_2LP", "P_LK", "P_2LK", "P_MP", "P_MK", "P_HP", "P_HK"};
 
-Controller Load(const char* part) { return engine::AnimatorController::Load(std::string("anim/fighter_") + part + ".json"); }
+Controller Load(const char* part) {
+  return engine::AnimatorController::Load(std::string("anim/fighter_") + part + ".json");
+}
 
 const engine::AnimationClip& ClipOf(const Controller& c, std::string_view state) {
   return c->clipOf(c->states()[*c->FindState(state)]);
@@ -53,7 +55,8 @@ std::vector<std::string> Describe(const Controller& c) {
   for (const auto& t : c->transitions()) {
     std::string line = "transition " + (t.from < 0 ? std::string("Any") : c->states()[t.from].name) + ">" +
                        c->states()[t.to].name;
-    for (const auto& cond : t.conditions) line += " " + param(cond.parameter) + ":" + std::to_string(int(cond.mode));
+    for (const auto& cond : t.conditions)
+      line += " " + param(cond.parameter) + ":" + std::to_string(int(cond.mode));
     if (t.exitTime) line += " exit " + std::to_string(*t.exitTime);
     out.push_back(line);
   }
@@ -74,7 +77,8 @@ TEST(NormalsDataTest, EveryEventIsOneTheRelayTakes) {
   const Controller c = Load("body");
   for (const auto& s : c->states()) {
     for (const auto& e : c->clipOf(s).events()) {
-      EXPECT_TRUE(PlayerAnimEvents::Accepts(e.event.function, Phase(e.event))) << s.name << " " << e.event.function;
+      EXPECT_TRUE(PlayerAnimEvents::Accepts(e.event.function, Phase(e.event)))
+          << s.name << " " << e.event.function;
     }
   }
 }
@@ -96,7 +100,8 @@ TEST(NormalsDataTest, NoBoolTakesAStateToItself) {
   for (const auto& t : c->transitions()) {
     if (t.from < 0 || static_cast<std::size_t>(t.from) != t.to) continue;
     for (const auto& cond : t.conditions) {
-      EXPECT_EQ(c->parameters()[cond.parameter].type, engine::ParameterType::Trigger) << c->states()[t.to].name;
+      EXPECT_EQ(c->parameters()[cond.parameter].type, engine::ParameterType::Trigger)
+          << c->states()[t.to].name;
     }
   }
 }
@@ -119,9 +124,9 @@ Timeline Read(const engine::AnimationClip& clip, std::string_view own) {
 
 TEST(NormalsDataTest, WindowsComeInTheOrderTheChainNeeds) {
   const Controller c = Load("body");
-  const std::map<std::string, std::vector<int>> order{{"LP", {0, 1, 2, 3}}, {"LK", {0, 1, 2, 3}},
-                                                       {"MP", {0, 4, 1, 2, 3}}, {"MK", {0, 1, 2, 3}},
-                                                       {"HP", {0, 1, 2, 3}}, {"HK", {0, 1, 2, 3}}};
+  const std::map<std::string, std::vector<int>> order{{"LP", {0, 1, 2, 3}},    {"LK", {0, 1, 2, 3}},
+                                                      {"MP", {0, 4, 1, 2, 3}}, {"MK", {0, 1, 2, 3}},
+                                                      {"HP", {0, 1, 2, 3}},    {"HK", {0, 1, 2, 3}}};
   for (const auto& [move, phases] : order) {
     const Timeline t = Read(ClipOf(c, "P_" + move), move);
     for (std::size_t i = 0; i + 1 < phases.size(); ++i) {
@@ -147,8 +152,10 @@ TEST(NormalsDataTest, SecondLightClipsCloseTheirOwnWindowAndEndTheirStartersFlag
     std::optional<double> opened, closed;
     for (const auto& e : clip.events()) {
       if (e.event.function != "Cancellable") continue;
-      if (e.event.intParameter != 0) opened = e.time;
-      else closed = e.time;
+      if (e.event.intParameter != 0)
+        opened = e.time;
+      else
+        closed = e.time;
     }
     ASSERT_TRUE(opened && closed) << state;
     EXPECT_LT(*opened, *closed) << state;
@@ -159,7 +166,7 @@ TEST(NormalsDataTest, SecondLightClipsCloseTheirOwnWindowAndEndTheirStartersFlag
 TEST(NormalsDataTest, EveryHitboxComesOutOnceBeforeTheWindowsOpen) {
   const Controller c = Load("body");
   const std::map<std::string, std::string> own{{"P_LP", "LP"}, {"P_LK", "LK"}, {"P_MP", "MP"},
-                                                {"P_MK", "MK"}, {"P_HP", "HP"}, {"P_HK", "HK"}};
+                                               {"P_MK", "MK"}, {"P_HP", "HP"}, {"P_HK", "HK"}};
   for (const char* state : kMoveStates) {
     const auto& clip = ClipOf(c, state);
     ASSERT_EQ(clip.toggles().size(), 2u) << state;

@@ -11,13 +11,13 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/touch_script.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/store/prefs.h"
 #include "fighter/player.h"
 #include "fighter/player_anim_events.h"
 #include "opponent/bag.h"
 #include "presentation/audio_manager.h"
-#include "engine/input/touch_script.h"
 #include "scenes/fight/fighter_parts.h"
 #include "tests/fighter/touch_fixture.h"
 
@@ -38,7 +38,8 @@ class HurtBoxRecorder : public engine::Component {
 };
 
 void AddHurtBox(engine::Scene& scene, std::string_view tag, engine::Vec3 feet, engine::Vec2 centre,
-                engine::Vec2 size, const std::function<void(const std::string&, const std::string&)>& onEnter) {
+                engine::Vec2 size,
+                const std::function<void(const std::string&, const std::string&)>& onEnter) {
   engine::Object& object = scene.CreateObject(std::string(tag));
   object.tag = std::string(tag);
   object.transform().SetPosition(feet + engine::Vec3{centre.x, centre.y, 0});
@@ -57,7 +58,8 @@ engine::Object& BuildBareFighter(engine::Scene& scene) {
   engine::Object& fighter = scene.CreateObject(std::string(SceneName::kPlayerPrime));
   fighter.tag = std::string(ObjectTag::kPlayer);
   engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
-  body.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load("anim/fighter_body.json"));
+  body.AddComponent<engine::Animator>().SetController(
+      engine::AnimatorController::Load("anim/fighter_body.json"));
   body.AddComponent<PlayerAnimEvents>();
   fighter.AddComponent<Player>();
   return fighter;
@@ -90,7 +92,9 @@ NormalsFixture::NormalsFixture(NormalsSceneOptions options) : world_(TestWorld()
       bag_ = &bag.AddComponent<Bag>();
     }
     const engine::Vec3 feet = fighter.transform().position();
-    auto record = [this](const std::string& box, const std::string& tag) { enters_.push_back({box, tag, frame_}); };
+    auto record = [this](const std::string& box, const std::string& tag) {
+      enters_.push_back({box, tag, frame_});
+    };
     AddHurtBox(scene, "topHurtBox", feet, kTopHurtCentre, kTopHurtSize, record);
     AddHurtBox(scene, "bottomHurtBox", feet, kBottomHurtCentre, kBottomHurtSize, record);
   });
@@ -126,13 +130,16 @@ void NormalsFixture::StepFrames(int n) {
 void NormalsFixture::Play(const std::vector<Tap>& taps, double tail) {
   const std::int64_t start = frame_;
   std::int64_t last = start;
-  for (const Tap& tap : taps) last = std::max(last, start + static_cast<std::int64_t>(std::llround(tap.at * 60)));
+  for (const Tap& tap : taps)
+    last = std::max(last, start + static_cast<std::int64_t>(std::llround(tap.at * 60)));
   const std::int64_t end = last + 1 + static_cast<std::int64_t>(std::llround(tail * 60));
   while (frame_ < end) {
     for (const Tap& tap : taps) {
       if (start + static_cast<std::int64_t>(std::llround(tap.at * 60)) != frame_) continue;
-      if (tap.limb == 'P') player_->pressPunch();
-      else player_->pressKick();
+      if (tap.limb == 'P')
+        player_->pressPunch();
+      else
+        player_->pressKick();
     }
     StepFrame();
   }
@@ -161,8 +168,10 @@ std::vector<std::string> NormalsFixture::Codes(std::size_t from) const {
     const auto open = call.find('(');
     const std::string op = call.substr(0, open);
     const std::string arg = open == std::string::npos ? "" : call.substr(open + 1, call.size() - open - 2);
-    if (op == "PlayerDoingAtkType") out.push_back("s" + arg);
-    else if (op == "PlayerAtkTypeDone") out.push_back("e" + arg);
+    if (op == "PlayerDoingAtkType")
+      out.push_back("s" + arg);
+    else if (op == "PlayerAtkTypeDone")
+      out.push_back("e" + arg);
   }
   return out;
 }
@@ -190,19 +199,19 @@ void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<ChainCase>& TapChains() {
   static const std::vector<ChainCase> chains{
-        ChainCase{"LightPunch", {{'P', 0}}, "s1 e1", "LP", 0},
-        ChainCase{"SecondLightPunch", {{'P', 0}, {'P', 0.10}}, "s1 s10 e1 e1", "LP LP", 0},
-        ChainCase{"SecondLightKick", {{'K', 0}, {'K', 0.10}}, "s2 s12 e2 e2", "LK LK", 2},
-        ChainCase{"PunchMediumHardPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}}, "s1 s3 s5 e5", "LP LP HP", 0},
-        ChainCase{"PunchMediumHardKick", {{'P', 0}, {'P', 0.25}, {'K', 0.52}}, "s1 s3 s6 e6", "LP LP HK", 0},
-        ChainCase{"KickMediumHardKick", {{'K', 0}, {'K', 0.25}, {'K', 0.62}}, "s2 s4 s6 e6", "LK LK HK", 2},
-        ChainCase{"KickMediumHardPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5", "LK LK HP", 2},
-        // One kick tap in the medium punch starts one light kick, however many steps see it.
-        ChainCase{"PunchIntoKick",
-                  {{'P', 0}, {'P', 0.25}, {'K', 0.40}, {'K', 0.65}, {'K', 1.02}},
-                  "s1 s3 s2 s4 s6 e6",
-                  "LP LK LK HK",
-                  2},
-        ChainCase{"KickIntoPunch", {{'K', 0}, {'P', 0.08}, {'P', 0.35}}, "s2 s1 e2 s3 e3", "LP LP", 1}};
+      ChainCase{"LightPunch", {{'P', 0}}, "s1 e1", "LP", 0},
+      ChainCase{"SecondLightPunch", {{'P', 0}, {'P', 0.10}}, "s1 s10 e1 e1", "LP LP", 0},
+      ChainCase{"SecondLightKick", {{'K', 0}, {'K', 0.10}}, "s2 s12 e2 e2", "LK LK", 2},
+      ChainCase{"PunchMediumHardPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}}, "s1 s3 s5 e5", "LP LP HP", 0},
+      ChainCase{"PunchMediumHardKick", {{'P', 0}, {'P', 0.25}, {'K', 0.52}}, "s1 s3 s6 e6", "LP LP HK", 0},
+      ChainCase{"KickMediumHardKick", {{'K', 0}, {'K', 0.25}, {'K', 0.62}}, "s2 s4 s6 e6", "LK LK HK", 2},
+      ChainCase{"KickMediumHardPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5", "LK LK HP", 2},
+      // One kick tap in the medium punch starts one light kick, however many steps see it.
+      ChainCase{"PunchIntoKick",
+                {{'P', 0}, {'P', 0.25}, {'K', 0.40}, {'K', 0.65}, {'K', 1.02}},
+                "s1 s3 s2 s4 s6 e6",
+                "LP LK LK HK",
+                2},
+      ChainCase{"KickIntoPunch", {{'K', 0}, {'P', 0.08}, {'P', 0.35}}, "s2 s1 e2 s3 e3", "LP LP", 1}};
   return chains;
 }

@@ -36,14 +36,13 @@ TEST_P(BothHardsTest, TheMediumsLimbDecidesAndTheMediumStops) {
   EXPECT_FALSE(mediumRanWithHard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Normals, BothHardsTest,
-                         ::testing::Values(BothHards{"MediumPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}, {'K', 0.52}},
-                                                     "s1 s3 s5 e5"},
-                                           BothHards{"MediumKick", {{'K', 0}, {'K', 0.25}, {'P', 0.62}, {'K', 0.62}},
-                                                     "s2 s4 s6 e6"},
-                                           BothHards{"MediumKickToPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}},
-                                                     "s2 s4 s5 e5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Normals, BothHardsTest,
+    ::testing::Values(
+        BothHards{"MediumPunch", {{'P', 0}, {'P', 0.25}, {'P', 0.52}, {'K', 0.52}}, "s1 s3 s5 e5"},
+        BothHards{"MediumKick", {{'K', 0}, {'K', 0.25}, {'P', 0.62}, {'K', 0.62}}, "s2 s4 s6 e6"},
+        BothHards{"MediumKickToPunch", {{'K', 0}, {'K', 0.25}, {'P', 0.62}}, "s2 s4 s5 e5"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The medium punch's early window cancels into a light kick; after its phase 4 a kick only asks
 // for the hard kick.
@@ -108,7 +107,8 @@ TEST(NormalsHandoverTest, TwistKickComboTogglesFromFalse) {
   NormalsFixture f;
   for (bool expected : {false, true, false}) {
     f.player().TwistKickCombo();
-    for (engine::Animator* a : {&f.body(), f.head(), f.belt()}) EXPECT_EQ(a->GetBool("TwistKickCombo"), expected);
+    for (engine::Animator* a : {&f.body(), f.head(), f.belt()})
+      EXPECT_EQ(a->GetBool("TwistKickCombo"), expected);
   }
 }
 

@@ -101,13 +101,25 @@ std::vector<Row> Rows() {
       {"Cancellable", 5, {{"cancelable", true}}, ""},
       {"Cancellable", 0, {{"cancelable", false}}, ""},
       {"LP", 0, {{"rapidPunch", true}, {"shuiCancelable", false}}, ""},
-      {"LP", 1, {{"ableTo2LP", true}, {"rapidPunch", false}, {"ableToMP", true}, {"cancelable", true},
-                 {"shuiCancelable", true}}, ""},
+      {"LP",
+       1,
+       {{"ableTo2LP", true},
+        {"rapidPunch", false},
+        {"ableToMP", true},
+        {"cancelable", true},
+        {"shuiCancelable", true}},
+       ""},
       {"LP", 2, {{"MPqueueDone", true}, {"cancelable", false}}, ""},
       {"LP", 3, {{"ableToMP", false}, {"finishedLP", true}, {"doing2LP", false}}, ""},
       {"LK", 0, {{"rapidKick", true}, {"shuiCancelable", true}}, ""},
-      {"LK", 1, {{"ableTo2LK", true}, {"shuiCancelable", false}, {"rapidKick", false}, {"ableToMK", true},
-                 {"cancelable", true}}, ""},
+      {"LK",
+       1,
+       {{"ableTo2LK", true},
+        {"shuiCancelable", false},
+        {"rapidKick", false},
+        {"ableToMK", true},
+        {"cancelable", true}},
+       ""},
       {"LK", 2, {{"MKqueueDone", true}, {"cancelable", false}}, ""},
       {"LK", 3, {{"ableToMK", false}, {"finishedLK", true}, {"doing2LK", false}}, ""},
       {"MP", 0, {{"doingMP", true}, {"ableToLK", true}, {"shuiCancelable", false}}, ""},
@@ -151,10 +163,22 @@ std::vector<Row> Rows() {
       {"ThrowNunchakuDone", std::nullopt, {{"throwingDone", true}}, ""},
       {"Idle",
        std::nullopt,
-       {{"idling", true}, {"doingLP", false}, {"doingLK", false}, {"doing2LP", false}, {"doing2LK", false},
-        {"doingMP", false}, {"doingMK", false}, {"doingHP", false}, {"doingHK", false}, {"doing4P", false},
-        {"doing4K", false}, {"doingRisingP", false}, {"doing620", false}, {"doingTwist", false},
-        {"doingTwistKick", false}, {"doingParry", false}},
+       {{"idling", true},
+        {"doingLP", false},
+        {"doingLK", false},
+        {"doing2LP", false},
+        {"doing2LK", false},
+        {"doingMP", false},
+        {"doingMK", false},
+        {"doingHP", false},
+        {"doingHK", false},
+        {"doing4P", false},
+        {"doing4K", false},
+        {"doingRisingP", false},
+        {"doing620", false},
+        {"doingTwist", false},
+        {"doingTwistKick", false},
+        {"doingParry", false}},
        ""},
       {"SpawnFB", std::nullopt, {}, "SpawnFireball"},
       {"SpawnFBorNah", std::nullopt, {}, "BullehPaRBTimeToSpawnObj"},
@@ -178,8 +202,9 @@ std::vector<Row> Rows() {
     rows.push_back({event, 2, {{"ableToCancelNunchaku", false}}, ""});
     rows.push_back({event, 3, {{"ableToCancelNunchaku", false}, {finished, true}}, ""});
   }
-  for (const char* phased : {"LP", "LK", "MP", "MK", "HP", "HK", "SpinKick", "Sweep", "RisingP", "WindmillFromKipUP",
-                             "DP", "ShortJump", "NunchakuLP", "NunchakuLK", "NunchakuSwipeUp", "NunchakuSwipeDown"}) {
+  for (const char* phased :
+       {"LP", "LK", "MP", "MK", "HP", "HK", "SpinKick", "Sweep", "RisingP", "WindmillFromKipUP", "DP",
+        "ShortJump", "NunchakuLP", "NunchakuLK", "NunchakuSwipeUp", "NunchakuSwipeDown"}) {
     rows.push_back({phased, -1, {}, ""});
     rows.push_back({phased, 7, {}, ""});
   }
@@ -238,8 +263,9 @@ TEST_P(RelayTest, ChangesExactlyItsRowOnTheBodyOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Normals, RelayTest, ::testing::ValuesIn(Rows()),
-                         [](const auto& info) { return Name(info.param) + "_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Normals, RelayTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
+  return Name(info.param) + "_" + std::to_string(info.index);
+});
 
 TEST(NormalsRelayTest, WithoutAFighterEventsDoNothingAndTheLackIsSaid) {
   engine::Log::SetEcho(false);

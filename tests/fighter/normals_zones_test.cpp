@@ -26,8 +26,8 @@ TEST_P(ZonesScenarioTest, TapsOnTheZonesPlayTheChain) {
   NormalsFixture f(NormalsSceneOptions{.withTouchZones = true});
   const int kicksBefore = f.player().kicksPracticed;
   f.PlayOnZones(c.taps);
-  engine::Log::Info(std::string("chain ") + c.name + ": codes " + Join(f.Codes()) + "; states " + States(f.trace()) +
-                    "; hits " + Join(f.EnterTags()));
+  engine::Log::Info(std::string("chain ") + c.name + ": codes " + Join(f.Codes()) + "; states " +
+                    States(f.trace()) + "; hits " + Join(f.EnterTags()));
   EXPECT_EQ(Join(f.Codes()), c.codes) << States(f.trace());
   EXPECT_EQ(Join(f.EnterTags()), c.tags);
   EXPECT_EQ(f.player().kicksPracticed - kicksBefore, c.kicks);
