@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -56,6 +58,25 @@ TEST_P(ChainTest, PlaysThroughAndLeavesTheFighterReady) {
 
 INSTANTIATE_TEST_SUITE_P(Normals, ChainTest, ::testing::ValuesIn(TapChains()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Frames are counted from the first tap's; the clips' times are from each state's entry.
+TEST(NormalsChainTest, BlowsAndHandOversComeWhenTheClipsSay) {
+  NormalsFixture f;
+  f.Play({{'P', 0}, {'P', 0.25}, {'P', 0.52}});
+  ASSERT_EQ(Join(f.Codes()), "s1 s3 s5 e5");
+  ASSERT_EQ(f.enters().size(), 3u);
+  auto near = [](std::int64_t frame, double seconds) {
+    return std::abs(frame - std::llround(seconds * 60)) <= 1;
+  };
+  const double mediumAt = 0.30;           // the light punch's release point
+  const double hardAt = mediumAt + 0.35;  // the medium punch's
+  EXPECT_PRED2(near, f.codeFrames()[1], mediumAt);
+  EXPECT_PRED2(near, f.codeFrames()[2], hardAt);
+  EXPECT_PRED2(near, f.codeFrames()[3], hardAt + 0.55);  // the hard punch's phase 3
+  EXPECT_PRED2(near, f.enters()[0].frame, 0.10);
+  EXPECT_PRED2(near, f.enters()[1].frame, mediumAt + 0.15);
+  EXPECT_PRED2(near, f.enters()[2].frame, hardAt + 0.20);
+}
 
 TEST(NormalsChainTest, KickIntoPunchNeverWritesTheSecondStep) {
   NormalsFixture f;

@@ -114,6 +114,7 @@ void NormalsFixture::StepFrame() {
 }
 
 void NormalsFixture::AfterFrame() {
+  if (bag_) codeFrames_.resize(bag_->calls.size(), frame_);
   const std::string& state = body_->currentStateName();
   trace_.push_back(state);
   for (engine::Animator* other : {head_, belt_}) {

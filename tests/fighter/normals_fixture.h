@@ -59,6 +59,8 @@ class NormalsFixture {
   void PlayOnZones(const std::vector<Tap>& taps, double tail = 1.5);
   // The bag's reports as "s<code>" (start) and "e<code>" (end), from `from` on.
   std::vector<std::string> Codes(std::size_t from = 0) const;
+  // The frame each of the bag's reports arrived in, in order.
+  const std::vector<std::int64_t>& codeFrames() const { return codeFrames_; }
   const std::vector<Enter>& enters() const { return enters_; }
   std::vector<std::string> EnterTags() const;
   // The body's state after each frame, and whether the head and belt matched it every frame.
@@ -79,6 +81,7 @@ class NormalsFixture {
   void AfterFrame();
   std::int64_t frame_ = 0;
   std::vector<Enter> enters_;
+  std::vector<std::int64_t> codeFrames_;
   std::vector<std::string> trace_;
   bool lockstep_ = true;
 };
