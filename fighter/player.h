@@ -432,4 +432,28 @@ class Player : public engine::Component {
   void StartQueuePunch();
   engine::RoutineHandle queuePunchWaiter_;
   bool firstEnableDone_ = false;
+
+  // --- ground normals (player_normals.cpp) and the relay's call-throughs (player_relay_stubs.cpp) ---
+ public:
+  engine::Routine MediumPunchCor();
+  engine::Routine HardPunchCor();
+  engine::Routine HardKickCor();
+  void TwistKickCombo();
+  engine::Routine AttackReset(float time);
+  void SpawnFireball();
+  void BullehPaRBTimeToSpawnObj();
+  void ThrowBallObject();
+  void ThrowObject();
+  void ThrowNunchakuObj();
+  void DemonHits(int i);
+
+ private:
+  // The set any of which cuts a running normal short.
+  bool NormalInterrupted() const;
+  void ReportAtkStart(int code);
+  void ReportAtkDone(int code);
+  void FreshRoute();
+  void CountKick();
+  // Writes a move's bool on the three controllers, saying so when one of them is missing.
+  void SetMoveBool(std::string_view name, bool value);
 };

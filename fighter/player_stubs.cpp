@@ -21,11 +21,6 @@ void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) +
     co_return;                     \
   }
 
-PLAYER_ROUTINE_STUB(LightPunchCor)
-PLAYER_ROUTINE_STUB(SecondLightPunchCor)
-PLAYER_ROUTINE_STUB(LightKickCor)
-PLAYER_ROUTINE_STUB(SecondLightKickCor)
-PLAYER_ROUTINE_STUB(MediumKickCor)
 PLAYER_ROUTINE_STUB(TwistDodgeKickFollowup)
 PLAYER_ROUTINE_STUB(DPFollowUp)
 PLAYER_ROUTINE_STUB(NunchakuLightPunch)

@@ -12,12 +12,15 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/player.h"
+#include "fighter/player_anim_events.h"
 #include "fighter/player_skills.h"
 #include "presentation/flash_white.h"
 #include "scenes/fight/fighter_parts.h"
 
 namespace {
 constexpr const char* kBodyController = "anim/fighter_body.json";
+constexpr const char* kHeadController = "anim/fighter_head.json";
+constexpr const char* kBeltController = "anim/fighter_belt.json";
 const engine::Vec3 kStartMarker{0, 0, 0};
 const engine::Vec3 kEndMarker{13.3f, 0, 0};        // one stage slot further on
 const engine::Vec3 kStageSpotOffset{-2.22f, -4.42f, 0};
@@ -29,11 +32,36 @@ const engine::Vec2 kParryBoxSize{1.2f, 1.2f};
 constexpr int kBodySortingOrder = 10;
 constexpr const char* kBodySpriteFolder = "fighter";
 
-engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrder) {
+// The normals' hitboxes, in the body's units (origin at the feet, facing right). Each reaches one
+// of the bag's hurt boxes only, so a blow never lands twice.
+struct HitBox {
+  std::string_view name;
+  std::string_view tag;
+  engine::Vec2 centre;
+  engine::Vec2 size;
+};
+const HitBox kHitBoxes[] = {
+    {"HitLP", PlayerAttackTag::kLP, {2.6f, 2.8f}, {1.2f, 0.5f}},
+    {"HitLK", PlayerAttackTag::kLK, {2.6f, 1.0f}, {1.4f, 0.5f}},
+    {"HitHP", PlayerAttackTag::kHP, {2.7f, 2.8f}, {1.6f, 0.7f}},
+    {"HitHK", PlayerAttackTag::kHK, {2.7f, 2.6f}, {1.6f, 0.8f}},
+};
+
+engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrder, const char* controller) {
   object.AddComponent<engine::SpriteRenderer>().sortingOrder = sortingOrder;
   auto& animator = object.AddComponent<engine::Animator>();
-  animator.SetController(engine::AnimatorController::Load(kBodyController));
+  animator.SetController(engine::AnimatorController::Load(controller));
+  object.AddComponent<PlayerAnimEvents>();
   return animator;
+}
+
+void AddHitBox(engine::Scene& scene, engine::Transform& parent, const HitBox& hit) {
+  engine::Object& object = scene.CreateObject(std::string(hit.name), &parent);
+  object.tag = std::string(hit.tag);
+  auto& box = object.AddComponent<engine::BoxCollider2D>();
+  box.offset = hit.centre;
+  box.size = hit.size;
+  box.SetEnabled(false);
 }
 
 void AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view tag, engine::Vec2 offset,
@@ -65,13 +93,13 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
 
   // Child 0 is the body: the first controller found on the fighter is this one.
   engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
-  AddSpriteWithController(body, kBodySortingOrder);
+  AddSpriteWithController(body, kBodySortingOrder, kBodyController);
   body.GetComponent<engine::SpriteRenderer>()->spriteFolder = kBodySpriteFolder;
   body.AddComponent<FlashWhite>();
   engine::Object& head = scene.CreateObject(std::string(SceneName::kPlayerHead), &fighter.transform());
-  AddSpriteWithController(head, kBodySortingOrder + 1);
+  AddSpriteWithController(head, kBodySortingOrder + 1, kHeadController);
   engine::Object& belt = scene.CreateObject(std::string(SceneName::kPlayerBelt), &fighter.transform());
-  AddSpriteWithController(belt, kBodySortingOrder + 1);
+  AddSpriteWithController(belt, kBodySortingOrder + 1, kBeltController);
 
   AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxL, kHurtBoxLeft, kHurtBoxSize, true);
   AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxR, kHurtBoxRight, kHurtBoxSize, true);
@@ -80,6 +108,7 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
                                PlayerBoxTag::kParryLowColl, PlayerBoxTag::kBlockBox}) {
     AddBox(scene, body.transform(), tag, kHurtBoxLeft, kParryBoxSize, false);
   }
+  for (const HitBox& hit : kHitBoxes) AddHitBox(scene, body.transform(), hit);
 
   auto& player = fighter.AddComponent<Player>();
   player.startMarker = startMarker;
