@@ -3,6 +3,8 @@
 // states of its body controller, and the keys of its move list.
 #include <string_view>
 
+#include "common/scene_names.h"
+
 namespace BagSceneName {
 inline constexpr std::string_view kBag = "Bag";
 inline constexpr std::string_view kEmptyForPos = "emptyForPos";
@@ -12,8 +14,9 @@ inline constexpr std::string_view kRageOverlays = "rageOverlays";
 inline constexpr std::string_view kRockOverlays = "rockOverlays";
 inline constexpr std::string_view kStoneOverlays = "stoneOverlays";
 inline constexpr std::string_view kGlow2 = "glow2";
-inline constexpr std::string_view kPos1 = "pos1";
-inline constexpr std::string_view kPos2 = "pos2";
+// The fighter's stage markers (SceneName::kStartMarker, kEndMarker): one pair of objects.
+inline constexpr std::string_view kPos1 = SceneName::kStartMarker;
+inline constexpr std::string_view kPos2 = SceneName::kEndMarker;
 inline constexpr std::string_view kThinkBox = "thinkBox";
 inline constexpr std::string_view kBagHealth = "BagHealth";
 inline constexpr std::string_view kBodyPrime = "Body_prime";

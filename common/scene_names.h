@@ -50,9 +50,10 @@ inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kWallBoundary = "WallBoundary";
 inline constexpr std::string_view kCameraShake = "CameraShake";
 inline constexpr std::string_view kServices = "Services";  // carries MoveObject
-// The stage markers the rig glides between; the fighter's dash advances the same two objects.
-inline constexpr std::string_view kStartMarker = "startMarker";
-inline constexpr std::string_view kEndMarker = "endMarker";
+// The stage markers the rig glides between; the fighter's dash advances the same two objects,
+// and the bag reads them as its "pos1" and "pos2".
+inline constexpr std::string_view kStartMarker = "pos1";
+inline constexpr std::string_view kEndMarker = "pos2";
 }  // namespace SceneName
 
 // Tags of the camera rig's own children.

@@ -162,7 +162,8 @@ void Bag::MakeBody() {
     return;
   }
   bagBodyGO = body;
-  if (bagSpawnerObjectParent) body->transform().SetParent(&bagSpawnerObjectParent->transform());
+  // The body sits on the bag wherever the bag stands: it keeps its local origin under the parent.
+  if (bagSpawnerObjectParent) body->transform().SetParent(&bagSpawnerObjectParent->transform(), false);
   body->transform().SetLocalScale({kBodyScale, kBodyScale, 1});
   bodyAnimator = body->GetComponent<engine::Animator>();
   if (!bodyAnimator) MissingOnce("animator on the body");

@@ -18,9 +18,11 @@
 namespace {
 constexpr const char* kThinkBoxController = "anim/think_box.controller.json";
 constexpr const char* kMiscFolder = "bag_misc";
-// The fighter's stage markers; the bag stands at pos1 + (1.7, -4.44), the carry's start point.
-constexpr engine::Vec3 kPos1{-1.7f, 4.44f, 0};
-constexpr engine::Vec3 kPos2{11.6f, 4.44f, 0};
+// The bag stands at pos1 + (1.7, -4.44), the carry's start point. pos1 and pos2 are the
+// fighter's stage markers; a scene without the rig and the fighter gets them here, one stage
+// slot apart.
+constexpr engine::Vec3 kPos1{0, 0, 0};
+constexpr engine::Vec3 kPos2{13.3f, 0, 0};
 constexpr engine::Vec3 kBagFromPos1{1.7f, -4.44f, 0};
 constexpr int kOverlaySortingOrder = 11;  // just over the body
 
@@ -62,18 +64,23 @@ void BuildThinkBox(engine::Scene& scene) {
   renderer.SetEnabled(false);
   box.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kThinkBoxController));
 }
+engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
+  if (engine::Object* marker = scene.Find(name)) return *marker;
+  engine::Object& marker = scene.CreateObject(std::string(name));
+  marker.transform().SetPosition(at);
+  return marker;
+}
 }  // namespace
 
 void BuildOpponent(engine::Scene& scene) {
-  engine::Object& pos1 = scene.CreateObject(std::string(BagSceneName::kPos1));
-  pos1.transform().SetLocalPosition(kPos1);
-  scene.CreateObject(std::string(BagSceneName::kPos2)).transform().SetLocalPosition(kPos2);
+  engine::Object& pos1 = FindOrMakeMarker(scene, BagSceneName::kPos1, kPos1);
+  FindOrMakeMarker(scene, BagSceneName::kPos2, kPos2);
   BuildThinkBox(scene);
   BuildBagHealth(scene);
 
   engine::Object& bag = scene.CreateObject(std::string(BagSceneName::kBag));
   bag.tag = std::string(ObjectTag::kBag);
-  bag.transform().SetLocalPosition(kPos1 + kBagFromPos1);
+  bag.transform().SetLocalPosition(pos1.transform().position() + kBagFromPos1);
   bag.AddComponent<StatePatternEnemy>();
   scene.CreateObject(std::string(BagSceneName::kEmptyForPos), &bag.transform());
   BuildOverlays(bag);

@@ -223,7 +223,7 @@ TEST(FighterSceneTest, TheFighterStandsAtItsStageSpotWithSharedMarkers) {
   EXPECT_FALSE(s.player->animator);
   ASSERT_TRUE(s.player->endMarker);
   EXPECT_EQ(s.player->tempEndMarker.get(), s.player->endMarker.get());
-  EXPECT_EQ(s.player->endMarker.get(), s.world.Find("endMarker"));
+  EXPECT_EQ(s.player->endMarker.get(), s.world.Find(SceneName::kEndMarker));
   const MoveCam* rig = s.world.FindObjectOfType<MoveCam>();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->startMarker.get(), s.player->startMarker.get());

@@ -37,7 +37,7 @@ struct BagBasics : OpponentTest {
   // The hitbox appears at the stand spot's reach, high or low, and goes again after its frames.
   void Land(const char* tag, bool high) {
     fist->gameObject().tag = tag;
-    fist->transform().SetLocalPosition({-1.4f, high ? 1.2f : -1.5f, 0});
+    fist->transform().SetPosition(bag->transform().position() + engine::Vec3{-1.4f, high ? 1.2f : -1.5f, 0});
     fist->SetEnabled(true);
     run.StepFrames(2);
     fist->SetEnabled(false);

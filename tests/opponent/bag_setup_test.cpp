@@ -367,14 +367,16 @@ TEST_F(OpponentTest, SceneCarriesTheNamedObjectsAndAClosedSplit) {
         .GetComponent<engine::BoxCollider2D>()
         ->WorldBox();
   };
+  // The table's rectangles are relative to the bag's origin, wherever the bag stands.
+  const engine::Vec3 at = bag->transform().position();
   const engine::Rect top = box(BagBoxTag::kTopHurtBox);
   const engine::Rect bottom = box(BagBoxTag::kBottomHurtBox);
-  EXPECT_NEAR(top.y, 0, 1e-4);
-  EXPECT_NEAR(bottom.yMax(), 0, 1e-4);
-  EXPECT_NEAR(top.x, -1.9f, 1e-4);
-  EXPECT_NEAR(top.xMax(), 0.1f, 1e-4);
-  EXPECT_NEAR(bottom.y, -4.35f, 1e-4);
-  EXPECT_NEAR(top.yMax(), 2.6f, 1e-4);
+  EXPECT_NEAR(top.y - at.y, 0, 1e-4);
+  EXPECT_NEAR(bottom.yMax() - at.y, 0, 1e-4);
+  EXPECT_NEAR(top.x - at.x, -1.9f, 1e-4);
+  EXPECT_NEAR(top.xMax() - at.x, 0.1f, 1e-4);
+  EXPECT_NEAR(bottom.y - at.y, -4.35f, 1e-4);
+  EXPECT_NEAR(top.yMax() - at.y, 2.6f, 1e-4);
 }
 
 struct Share {

@@ -207,13 +207,15 @@ TEST_F(HurtCheckTest, AHitboxMovedIntoTheUpperBoxDispatchesOnce) {
   Build();
   hitbox->gameObject().tag = "LP";
   hitbox->size = {0.5f, 0.5f};
-  hitbox->transform().SetLocalPosition({-5, 1.5f, 0});
+  const engine::Vec3 at = bag->transform().position();  // the boxes sit on the bag
+  hitbox->transform().SetPosition(at + engine::Vec3{-5, 1.5f, 0});
   hitbox->SetEnabled(true);
   run.StepFrame();
   bag->calls.clear();
-  hitbox->transform().SetLocalPosition({-1.5f, 1.5f, 0});
+  hitbox->transform().SetPosition(at + engine::Vec3{-1.5f, 1.5f, 0});
   run.StepFrames(2);
   EXPECT_EQ(std::count(bag->calls.begin(), bag->calls.end(), "HurtHigh"), 1);
+  ASSERT_FALSE(bag->calls.empty());
   EXPECT_EQ(bag->calls.front(), "HurtHigh");
 }
 

@@ -7,6 +7,12 @@
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/input/touch_script.h"
+#include "fight/score.h"
+#include "fighter/player.h"
+#include "opponent/bag.h"
 #include "progression/menu_script.h"
 #include "scenes/scene_list.h"
 
@@ -47,6 +53,29 @@ TEST_F(GameFlowTest, TheTutorialFightRunsFromTheMenu) {
   ASSERT_EQ(active(), SceneIndex::kFight);
   run.StepSeconds(20);
   EXPECT_EQ(active(), SceneIndex::kFight);
+}
+
+// A punch and a kick tapped on their zones land on the bag through the fighter's keyed hitboxes:
+// the score counts the hits and the bag's health goes down.
+TEST(FightTest, TappedNormalsLandOnTheBag) {
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
+  RegisterGameScenes(world.sceneManager());
+  world.sceneManager().LoadNow(SceneIndex::kFight);
+  run.StepSeconds(5);  // the intro, the ready banner and the controls coming on
+  auto* player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  ASSERT_TRUE(player->controlsBool);
+  auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
+  auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  const float before = bag->health.CurrentVal();
+  engine::TapAt(run, {837, 1152});  // the punch zone
+  run.StepSeconds(1.5);
+  EXPECT_EQ(score->score, 1);
+  EXPECT_LT(bag->health.CurrentVal(), before);
+  engine::TapAt(run, {837, 528});  // the kick zone
+  run.StepSeconds(1.5);
+  EXPECT_EQ(score->score, 2);
 }
 
 }  // namespace
