@@ -1,3 +1,7 @@
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/scene_list.h"
 
@@ -7,4 +11,11 @@ void BuildFightScene(engine::Scene& scene) {
   BuildStage(scene);
   BuildFighter(scene);
   BuildOpponent(scene);
+}
+
+engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
+  if (engine::Object* marker = scene.Find(name)) return *marker;
+  engine::Object& marker = scene.CreateObject(std::string(name));
+  marker.transform().SetPosition(at);
+  return marker;
 }

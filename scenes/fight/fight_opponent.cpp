@@ -64,12 +64,6 @@ void BuildThinkBox(engine::Scene& scene) {
   renderer.SetEnabled(false);
   box.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kThinkBoxController));
 }
-engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
-  if (engine::Object* marker = scene.Find(name)) return *marker;
-  engine::Object& marker = scene.CreateObject(std::string(name));
-  marker.transform().SetPosition(at);
-  return marker;
-}
 }  // namespace
 
 void BuildOpponent(engine::Scene& scene) {

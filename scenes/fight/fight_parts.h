@@ -1,8 +1,17 @@
 #pragma once
 // The fight scene is built in parts, one per area, in this order (creation order is update order).
+#include <string_view>
+
+#include "engine/core/math.h"
+
 namespace engine {
+class Object;
 class Scene;
-}
+}  // namespace engine
+
+// The stage marker of that name, made at `at` when the scene has none yet: the rig, the fighter
+// and the bag share one pair, whichever part of the scene is built first.
+engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at);
 
 // Camera rig, effects, pools, sound, shadows, rhythm meter.
 void BuildFightServices(engine::Scene& scene);

@@ -15,6 +15,7 @@
 #include "fighter/player_anim_events.h"
 #include "fighter/player_skills.h"
 #include "presentation/flash_white.h"
+#include "scenes/fight/fight_parts.h"
 #include "scenes/fight/fighter_parts.h"
 
 namespace {
@@ -74,12 +75,6 @@ void AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view ta
   box.SetEnabled(enabled);
 }
 
-engine::Object& FindOrMakeMarker(engine::Scene& scene, std::string_view name, engine::Vec3 at) {
-  if (engine::Object* marker = scene.Find(name)) return *marker;
-  engine::Object& marker = scene.CreateObject(std::string(name));
-  marker.transform().SetPosition(at);
-  return marker;
-}
 }  // namespace
 
 engine::Object& BuildFighterBody(engine::Scene& scene) {
