@@ -105,3 +105,98 @@ inline constexpr std::string_view kExam10 = "exam10";
 inline constexpr std::string_view kExam10Phase2 = "exam10Phase2";
 inline constexpr std::string_view kExam10Phase3 = "exam10Phase3";
 }  // namespace BagMoveKey
+
+// ---- The opponent's attacks, guards and strikes ----
+// Attack bools of the body; every name of the attack table and the memory rows is one of these.
+namespace BagAttackName {
+inline constexpr std::string_view kLowAtk = "lowAtk";
+inline constexpr std::string_view kOverhead = "overhead";
+inline constexpr std::string_view kDuffCity = "duffCity";
+inline constexpr std::string_view kSmugPunch = "smugPunch";
+inline constexpr std::string_view kSmugPunchLow = "smugPunchLow";
+inline constexpr std::string_view kQuessira = "quessira";
+inline constexpr std::string_view kQuessiraH = "quessiraH";
+inline constexpr std::string_view kGrab = "grab";
+inline constexpr std::string_view kUppercut = "uppercut";
+inline constexpr std::string_view kSlamAtk = "slamAtk";
+inline constexpr std::string_view kBlankerRollBl = "BlankerRollBl";
+inline constexpr std::string_view kFakeOut = "FakeOut";
+inline constexpr std::string_view kSeqStart = "seqStart";
+}  // namespace BagAttackName
+
+namespace BagGuardParam {
+inline constexpr std::string_view kBlockingHigh = "blockingHigh";
+inline constexpr std::string_view kBlockingLow = "blockingLow";
+inline constexpr std::string_view kBlockingLow2 = "blockingLow2";
+inline constexpr std::string_view kSecondHighBl = "secondHighBl";
+inline constexpr std::string_view kSecondLowBl = "secondLowBl";
+inline constexpr std::string_view kBlockingAll = "blockingAll";
+inline constexpr std::string_view kBacksway = "backsway";
+inline constexpr std::string_view kDodgeSpeed = "dodgeSpeed";
+inline constexpr std::string_view kBlockAnimSpeed = "blockAnimSpeed";
+inline constexpr std::string_view kCounterLow = "counterLow";
+inline constexpr std::string_view kCounterHigh = "counterHigh";
+inline constexpr std::string_view kClashLow = "clashLow";
+inline constexpr std::string_view kClashDuff = "clashDuff";
+inline constexpr std::string_view kClashOverhead = "clashOverhead";
+inline constexpr std::string_view kRightParryd = "rightParryd";
+inline constexpr std::string_view kLeftParryd = "leftParryd";
+inline constexpr std::string_view kLowParryd = "lowParryd";
+inline constexpr std::string_view kPopOff = "popOff";
+inline constexpr std::string_view kFakeUppercut = "fakeUppercut";
+inline constexpr std::string_view kGrabbed = "grabbed";
+inline constexpr std::string_view kUppercutChargeTime = "uppercutChargeTime";
+}  // namespace BagGuardParam
+
+// The uppercut feint's triggers, by direction 0 straight, 1 top, 2 bottom.
+namespace BagFeintParam {
+inline constexpr std::string_view kFake[3] = {"UPFakeStraight", "UPFakeTop", "UPFakeBot"};
+inline constexpr std::string_view kReal[3] = {"realUPStraight", "realUPTop", "realUPBot"};
+}  // namespace BagFeintParam
+
+namespace BagAttackState {
+inline constexpr std::string_view kSupPunch = "B_supPunch";
+inline constexpr std::string_view kDropKick = "B_dropKick";
+inline constexpr std::string_view kPreSequence = "B_preSequence";
+inline constexpr std::string_view kUppercutWindup = "BuppercutWindup";
+}  // namespace BagAttackState
+
+// The relay's animation events on the body.
+namespace BagRelayEvent {
+inline constexpr std::string_view kSendAttackDone = "SendAttackDone";
+inline constexpr std::string_view kRecoverFromAtk = "RecoverFromAtk";
+inline constexpr std::string_view kAttacking = "Attacking";
+inline constexpr std::string_view kSendPreSeqDone = "SendPreSeqDone";
+inline constexpr std::string_view kNextUppercut = "NextUppercut";
+inline constexpr std::string_view kPunishFramesBegin = "PunishFramesBegin";
+inline constexpr std::string_view kSetSupPunish = "SetSupPunish";
+inline constexpr std::string_view kSetDropKickPunish = "SetDropKickPunish";
+inline constexpr std::string_view kArmoredAtk = "ArmoredAtk";
+inline constexpr std::string_view kTurnRock = "TurnRock";
+inline constexpr std::string_view kAttack = "Attack";
+}  // namespace BagRelayEvent
+
+// Tags of the bag's attacking boxes, which the arrival box turns into strikes.
+namespace BagStrikeTag {
+inline constexpr std::string_view kAttackingR = "attackingR";
+inline constexpr std::string_view kAttackingL = "attackingL";
+inline constexpr std::string_view kAttackingLHeavy = "attackingLHeavy";
+inline constexpr std::string_view kAttackingH = "attackingH";
+inline constexpr std::string_view kAttackingLow = "attackingLow";
+inline constexpr std::string_view kAttackingLLight = "attackingLLight";
+inline constexpr std::string_view kAttackingLowLight = "attackingLowLight";
+inline constexpr std::string_view kClashBox = "clashBox";
+inline constexpr std::string_view kClashBoxHigh = "clashBoxHigh";
+inline constexpr std::string_view kClashBoxHigh2 = "clashBoxHigh2";
+inline constexpr std::string_view kGrabHitBox = "grabHitBox";
+inline constexpr std::string_view kBagStrike = "bagStrike";
+inline constexpr std::string_view kBagStrikeArrival = "bagStrikeArrival";
+}  // namespace BagStrikeTag
+
+namespace BagStrikeSceneName {
+inline constexpr std::string_view kBagStrikes = "BagStrikes";
+inline constexpr std::string_view kBagStrikeArrival = "BagStrikeArrival";
+inline constexpr std::string_view kStrikeAnchorL = "strikeAnchorL";
+inline constexpr std::string_view kStateFlag = "stateFlag";
+inline constexpr std::string_view kBodyPrimeClone = "Body_prime(Clone)";
+}  // namespace BagStrikeSceneName

@@ -113,6 +113,5 @@ void Player::MovePlayer3() {
   controlsBool = false;
 }
 void Player::MoveBack() { Record("MoveBack"); }
-void Player::RollBackIn() { Record("RollBackIn"); }
 void Player::ReturnToFight() { Record("ReturnToFight"); }
 void Player::WaitForReadySignal() { Record("WaitForReadySignal"); }

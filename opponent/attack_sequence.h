@@ -1,12 +1,25 @@
 #pragma once
-// One entry of the opponent's attack table: how many blows, their names and the time it takes.
+// One attack of the opponent: a chain of named blows (body attack bools) thrown in order.
 #include <string>
 
 struct AttackSequence {
-  int hits = 0;
+  AttackSequence() = default;
+  AttackSequence(int amount, std::string first) : amountOfAttacks(amount), attack1(std::move(first)) {}
+  AttackSequence(int amount, std::string first, std::string second)
+      : amountOfAttacks(amount), attack1(std::move(first)), attack2(std::move(second)) {}
+  AttackSequence(int amount, std::string first, std::string second, std::string third)
+      : amountOfAttacks(amount), attack1(std::move(first)), attack2(std::move(second)), attack3(std::move(third)) {}
+  AttackSequence(int amount, std::string first, std::string second, std::string third, std::string fourth)
+      : amountOfAttacks(amount),
+        attack1(std::move(first)),
+        attack2(std::move(second)),
+        attack3(std::move(third)),
+        attack4(std::move(fourth)) {}
+
+  int amountOfAttacks = 0;
   std::string attack1;
   std::string attack2;
   std::string attack3;
   std::string attack4;
-  float time = 0;
+  float attackTime = 0;  // kept with the record; nothing times an attack by it
 };

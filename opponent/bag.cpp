@@ -11,13 +11,6 @@ constexpr float kHealthResetDelay = 0.8f;  // seconds, after a tutorial action
 constexpr float kTutorialHealth = 100;
 }  // namespace
 
-void Bag::PlayerDoingAtkType(int atkType) { RecordCall(calls, kOwner, "PlayerDoingAtkType", atkType); }
-void Bag::PlayerAtkTypeDone(int atkType) { RecordCall(calls, kOwner, "PlayerAtkTypeDone", atkType); }
-
-void Bag::PlayerHurt(int i) { RecordCall(calls, kOwner, "PlayerHurt", i); }
-
-void Bag::ClashAttack() { RecordCall(calls, kOwner, "ClashAttack"); }
-void Bag::GrabSucces() { RecordCall(calls, kOwner, "GrabSucces"); }
 
 void Bag::TurnCollidersOn() {
   RecordCall(calls, kOwner, "TurnCollidersOn");
@@ -45,12 +38,9 @@ void Bag::SetPlayerDamage(float amount) {
   playerDamage = amount;
 }
 
-void Bag::TellSpeReadyTutorial() { RecordCall(calls, kOwner, "TellSpeReadyTutorial"); }
-void Bag::TellSpeTutorialStart() { RecordCall(calls, kOwner, "TellSpeTutorialStart"); }
 void Bag::LowPunchTutorial() { RecordCall(calls, kOwner, "LowPunchTutorial"); }
 void Bag::TutorialToEndless() { RecordCall(calls, kOwner, "TutorialToEndless"); }
 void Bag::TellSpeReadyToTransish() { RecordCall(calls, kOwner, "TellSpeReadyToTransish"); }
-void Bag::ToAttackStateFromObstacleState() { RecordCall(calls, kOwner, "ToAttackStateFromObstacleState"); }
 void Bag::BackInAttackMode() { RecordCall(calls, kOwner, "BackInAttackMode"); }
 
 void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }

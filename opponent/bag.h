@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
+#include "opponent/attack_sequence.h"
 #include "fight/stat.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ class Bag : public engine::Component {
   void PlayerHurt(int i);  // 2 a hard hurt of the fighter starts, 1 a light one
 
   // Direct effects of the fighter's specials.
-  void ClashAttack();
+  void ClashAttack(int i);
   void Grabbed620();
   void GrabSucces();
   void HurtDemon(int i);
@@ -341,4 +342,100 @@ class Bag : public engine::Component {
   // Logs once per name, for a reference the scene did not provide.
   void MissingOnce(const std::string& what);
   std::set<std::string> missingLogged_;
+ public:
+  // ---- Defence and counters (bag_defence.cpp, bag_guards.cpp) ----
+  void BlockHigh();
+  void BlockLow();
+  void BlockJumpPunch();
+  void BlockMP();
+  void BlockMK();
+  void BlockHP();
+  void BlockHK();
+  void BlockAllMethodPrime();
+  void BlockHighOff();
+  void BlockLowOff();
+  void BlockingFalse();
+  void Dodge();
+  void Dodge(int kind);
+  void MoveBack();
+  void PopOff();
+  void Punishable(bool open);
+  void PunishedFalse();
+  void RightParryd();
+  void LeftParryd();
+  void LowParryd();
+  void SupPunch();
+  void DropKick();
+  void ResetBlockHigh();
+  void ReleaseBlock(int typeBlock, float seconds);
+  engine::Routine BlockUntilHit();
+  bool timeToBlock = false;
+  bool dodgeOnTwo = false;
+  bool dodgeHeavies = false;
+  bool dodgeOnThree = false;
+  bool blockNuppercut = false;
+  bool firstLight = false;
+  bool gotHitHigh = false;
+  bool gotHitLow = false;
+  float startingRegenSpeed = 4;
+
+  // ---- Attack execution (bag_attacks.cpp, bag_feint.cpp) ----
+  void SequencedAtk(AttackSequence sequence);
+  void MemoryAtk(int number);
+  void MemoryAtkRock(int number);
+  void UppercutTrickery();
+  void Grab();
+  void BagAttacking(bool inAtk) { doingAttack = inAtk; }
+  void TransitionOutAttack();
+  void MemoryNext() { goForMemoryAttack = true; }
+  void NextUpper() { nextUpperBool = true; }
+  void TellSPEAtkDone();
+  void ChangeUppercutCharge();
+  int ReturnRandomBesides(int i);
+  void TurnOffQuesH();
+  void StopLocalCoroutine2Atk();
+  engine::Routine GrabCor();
+  engine::Routine UppercutTricky();
+  bool doingSingleAttack = false;
+  bool doingDoubleAttack = false;
+  bool doingTripleAttack = false;
+  bool transitOutAttack = false;
+  bool transitionToSecond = false;
+  bool transitionToThird = false;
+  bool doubleAttackFinished = false;
+  bool finishMultiAttack = false;
+  bool goForMemoryAttack = false;
+  bool nextUpperBool = false;
+
+  // ---- Mode hand-overs the state machine reaches (bag_handovers.cpp) ----
+  void TransitionObstacleMode();
+  void TransitionBackIn();
+  void ReturnToFight();
+  void SwitchRageOn();
+  void SwitchRageOff();
+  void ClobberingTime();
+  void Celebrate();
+
+ private:
+  // bag_guards.cpp, bag_attacks.cpp
+  engine::Routine GuardCor(int which);
+  engine::Routine DodgeCor(int kind);
+  engine::Routine CounterCor(bool low);
+  engine::Routine PunishableCor();
+  engine::Routine ClashAttackCor(int i);
+  engine::Routine ParrydCor(std::string_view param);
+  engine::Routine GrabReset();
+  engine::Routine SingleAttack(std::string a);
+  engine::Routine DoubleAttack(std::string a, std::string b);
+  engine::Routine TripleAttack(std::string a, std::string b, std::string c);
+  engine::Routine QuadrupleAttack();
+  engine::Routine AttackInterrupt();
+  engine::Routine MemoryAttackCor(int n);
+  engine::Routine MemoryRockAttackCor(int n);
+  void BodyBool(std::string_view name, bool value);
+  void GuardRhythm(int amount);
+  void StartCounter(const char* name, bool low, float delay);
+  bool Interrupting() const;
+  bool FeintCut() const;
+  std::vector<engine::RoutineHandle> doubleAttacks_;
 };

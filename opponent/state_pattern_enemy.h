@@ -1,72 +1,138 @@
 #pragma once
-// The opponent's state machine, on the object tagged "Bag": one object per state, the current one
-// stepped each frame.
+// The opponent's decision maker, on the object tagged "Bag": one object per state, the current one
+// stepped each frame; the bag's events are handed to whichever state runs.
+#include <array>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "opponent/attack_sequence.h"
+#include "opponent/attack_table.h"
 #include "opponent/i_enemy_state.h"
 
+namespace engine {
+class SpriteRenderer;
+class Prefs;
+}  // namespace engine
+class AttackState;
+class AttackState2;
+class Bag;
+class EndState;
+class HurtState;
+class IdleState;
+class IntroState;
+class ObstacleState;
 class Player;
+class RageState;
 class RocketPhaseManager;
+class RockState;
+class StunState;
 class TutorialState;
+class UIManager;
 
 class StatePatternEnemy : public engine::Component {
  public:
   StatePatternEnemy();
   ~StatePatternEnemy() override;
 
-  // Calls from the score, the obstacle director and the tutorial.
+  void Awake() override;
+  void Update() override;
+
+  // Calls from the score, the obstacle director, the tutorial and the bag's hand-overs.
   void CheckScore(int currentScore);
   void DoneSpawningBarrels();
   void TurnCollidersOn();
   void TurnCollidersOff();
-  void RhythmBroken();
   void TutorialStart();
   void ToEndlessMode();
   void AttackMode();
-
-  // The state objects, built at creation. The tutorial state is typed because the bag calls its
-  // own operations; the opponent's states get their concrete types as they are written.
-  std::unique_ptr<IEnemyState> idleState;
-  std::unique_ptr<IEnemyState> attackState;
-  std::unique_ptr<IEnemyState> attackState2;
-  std::unique_ptr<IEnemyState> stunState;
-  std::unique_ptr<IEnemyState> hurtState;
-  std::unique_ptr<IEnemyState> introState;
-  std::unique_ptr<IEnemyState> endState;
-  std::unique_ptr<IEnemyState> obstacleState;
-  std::unique_ptr<IEnemyState> rockState;
-  std::unique_ptr<IEnemyState> rageState;
-  std::unique_ptr<TutorialState> tutorialState;
-  IEnemyState* currentState = nullptr;
-
-  // Pace and scene references.
-  float idleDuration = 0;  // seconds
-  int cpuDifficulty = 1;
-  // The slice of the attack table the attack state draws from, and a pace no state reads yet;
-  // both set by the score bands.
-  int startingRangeOfAtks = 0;
-  int endRangeOfAtks = 8;
-  float stateDuration = 0.6f;
-  int hitsUntilObstacleSt8 = 0;
-  engine::Ref<engine::Object> uiManager;
-  engine::Ref<Player> player;
-  engine::Ref<RocketPhaseManager> obstaclesManager;
-
-  std::vector<std::string> calls;
-
-  // ---- Calls from the bag controller (recorded until the opponent's states land) ----
+  void SetRocketMode();
   void SetBagMoves(const std::vector<std::string>& list, int type);
-  void ChangeBagTypeAndState(int type);
+  void ChangeBagTypeAndState(int bagStateCode);
+  void WaitForNextSpecial(int i);
+
+  // Events from the bag, handed to the running state.
   void Hurt();
   void Hurt(int i);
   void HurtDone();
+  void AtkDone();
+  void BlockingDone();
   void InterruptedAttack();
-  void ChangeSeqNr();
-  void SetRocketMode();
-  void WaitForNextSpecial(int i);
   void PunishAttack();
+  void ChangeSeqNr();
+  void ResetHurt();
+  void PlayerGotHurt();
+  void PlayerHurtDuringRage();
+  void RhythmBroken();
+  void PlayerAttackingDone();
+
+  // Hooks for buttons and animation events; no code of ours calls them.
+  void AttackON() { attackBool = !attackBool; }
+  void TransitionToObstacleOK(bool value) { transitionToObstacleOK = value; }
+  void HitsTakenAndGiven(int playerTakenAddition, int bagTakenAddition);
+  void BagKOd(int) {}
+  void ToggleTutorial() {}
+  void Interrupt() {}
+
+  // Settings helpers over integer entries (1 true, 0 false).
+  static bool GetBool(engine::Prefs& prefs, std::string_view name, bool defaultValue);
+  static bool GetBool(engine::Prefs& prefs, std::string_view name);
+  static void SetBool(engine::Prefs& prefs, std::string_view name, bool booleanValue);
+
+  // The state colour flag (a developer aid).
+  void ShowColour(engine::Color colour);
+
+  // The cast, looked up where used; a missing one is logged once and the call skipped.
+  Bag* BagOrNull();
+  Player* PlayerOrNull();
+  UIManager* UIManagerOrNull();
+  RocketPhaseManager* ObstaclesOrNull();
+
+  std::unique_ptr<IdleState> idleState;
+  std::unique_ptr<AttackState> attackState;
+  std::unique_ptr<AttackState2> attackState2;
+  std::unique_ptr<RockState> rockState;
+  std::unique_ptr<RageState> rageState;
+  std::unique_ptr<StunState> stunState;
+  std::unique_ptr<HurtState> hurtState;
+  std::unique_ptr<IntroState> introState;
+  std::unique_ptr<TutorialState> tutorialState;
+  std::unique_ptr<EndState> endState;
+  std::unique_ptr<ObstacleState> obstacleState;
+  IEnemyState* currentState = nullptr;
+
+  engine::Ref<Bag> bag;
+  engine::Ref<Player> player;
+  engine::Ref<engine::Object> uiManager;
+  engine::Ref<RocketPhaseManager> obstaclesManager;
+  engine::Ref<engine::SpriteRenderer> rendererFlag;
+
+  std::array<AttackSequence, AttackTable::kEntries> allAttacks;
+  float introDuration = 3;  // seconds the intro holds before the ready step
+  int cpuDifficulty = 1;
+  bool attackBool = false;
+  int hitsUntilObstacleSt8 = 10;
+  // The slice of the attack table the older attacking state draws from, and a pace no state
+  // reads; both set by the score bands.
+  int startingRangeOfAtks = 0;
+  int endRangeOfAtks = 8;
+  float stateDuration = 0.6f;
+  float idleDuration = 0;  // seconds
   int bagAttacksTaken = 0;
+  bool transitionToObstacleOK = true;
+  int currentBag = 0;
+  bool tauntBool = false;
+  int hitsPlayerTook = 0;
+  int hitsBagTook = 0;
+  int hitsUntilStareDown = 12;
+
+  std::vector<std::string> calls;
+
+ private:
+  void MissingOnce(const std::string& what);
+  std::set<std::string> missingLogged_;
 };

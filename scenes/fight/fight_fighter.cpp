@@ -3,21 +3,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "fighter/intro_driver.h"
 #include "fighter/player.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/fighter_parts.h"
-
-namespace {
-constexpr const char* kIntroDriverName = "IntroDriver";
-}
 
 void BuildFighter(engine::Scene& scene) {
   BuildFighterHud(scene);
   engine::Object& fighter = BuildFighterBody(scene);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
-  // Until the opponent's own intro state exists, the driver ends the intro in every build: without
-  // it a player build would never get its controls.
-  scene.CreateObject(kIntroDriverName).AddComponent<IntroDriver>();
 }

@@ -20,8 +20,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "fight/ui_manager.h"
-#include "fighter/intro_driver.h"
 #include "fighter/player.h"
+#include "opponent/bag.h"
 #include "fighter/player_skills.h"
 #include "fighter/touch_examples.h"
 #include "presentation/move_cam.h"
@@ -180,6 +180,9 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "-1") << button;
   }
+  s.RunTo(4);
+  // The tutorial director hands over the controls through the bag at this point of its set-up.
+  s.world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>()->TellSpeTutorialStart();
   s.RunTo(5);
   ASSERT_TRUE(s.player->controlsBool);
   engine::Log::Clear();

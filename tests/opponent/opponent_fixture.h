@@ -29,6 +29,7 @@
 #include "fighter/player_skills.h"
 #include "fighter/touch_examples.h"
 #include "opponent/bag.h"
+#include "fight/tutorial_state.h"
 #include "opponent/state_pattern_enemy.h"
 #include "scenes/fight/fight_parts.h"
 #include "stage/level_manager.h"
@@ -37,6 +38,9 @@ struct OpponentCast {
   std::optional<int> mode = 0;  // nullopt: "CurrentExam" absent
   std::vector<int> ints;        // scripted draws: type (endless), stage props, intro, wall share
   bool pinkParry = false;
+  // Parks the opponent's machine in its tutorial state (a step that does nothing) with the bag's
+  // boxes on, so a reaction test meets a passive bag; false lets the intro and the duel run.
+  bool parked = true;
   // Runs on the built scene before any set-up step.
   std::function<void(engine::Scene&)> edit = {};
 };
@@ -65,7 +69,9 @@ struct OpponentTest : ::testing::Test {
 
   void Load(const OpponentCast& cast = {}) {
     if (cast.mode) world.prefs().SetInt(SaveKeys::kCurrentExam, *cast.mode);
-    // The fighter draws its intro (1..3) at its first enabling, before the bag's set-up draws.
+    // The machine draws its first obstacle count (10..19) at creation; the fighter then draws its
+    // intro (1..3) at its first enabling, before the bag's set-up draws.
+    world.random().ScriptInts({10});
     world.random().ScriptInts({1});
     for (int v : cast.ints) world.random().ScriptInts({v});
     // The fighter's skills come from the store: the third eye in slot 1 is the pink parry.
@@ -90,6 +96,10 @@ struct OpponentTest : ::testing::Test {
     enemy = owner->GetComponent<StatePatternEnemy>();
     levels = world.Find(SceneName::kStages)->GetComponent<LevelManager>();
     player = world.Find(SceneName::kPlayerPrime)->GetComponent<Player>();
+    if (cast.parked) {
+      enemy->currentState = enemy->tutorialState.get();
+      bag->TurnCollidersOn();
+    }
   }
 
   engine::Animator& body() const { return *bag->bodyAnimator; }

@@ -1,0 +1,13 @@
+#include "opponent/attack_glove.h"
+
+#include "common/tags.h"
+
+const std::vector<BagStrike::Row>& AttackGlove::Rows() const {
+  static const std::vector<Row> rows = {
+      {PlayerBoxTag::kRightParryBox, {{Act::Off}, {Act::FxStop, 0.2f}, {Act::ParrySpark, 1.0f}, {Act::Fighter}}, FighterCall::RealBackParry, BagCall::None, false, 0.5f},
+      {PlayerBoxTag::kAirParryBox, {{Act::Off}, {Act::FxStop, 0.18f}, {Act::Fighter}, {Act::ParrySpark, 4.0f}}, FighterCall::SuccesfullParry, BagCall::None, false, 0.5f},
+      {PlayerBoxTag::kPlayerHurtBoxR, {{Act::Off}, {Act::FxStop, 0.18f}, {Act::HitSpark, 4.0f}, {Act::Shake}, {Act::KOSeq}}, FighterCall::KOHard, BagCall::None, true, 1.0f},
+      {PlayerBoxTag::kBlockBox, {{Act::Off}, {Act::FxStop, 0.1f}, {Act::BlockSpark, 4.0f}, {Act::Fighter}}, FighterCall::BlockHeavy, BagCall::None, false, 0.5f},
+  };
+  return rows;
+}

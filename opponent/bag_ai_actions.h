@@ -1,0 +1,5 @@
+#pragma once
+// A component scenes may carry; it has no behaviour of its own.
+#include "engine/core/component.h"
+
+class BagAIActions : public engine::Component {};

@@ -1,0 +1,85 @@
+// The bag's mode hand-overs that the state machine reaches: the obstacle phase, rage, stone armour,
+// the celebration and the tutorial's ready signals.
+#include "common/call_record.h"
+#include "common/current_exam.h"
+#include "engine/core/log.h"
+#include "fight/tutorial_state.h"
+#include "fighter/player.h"
+#include "opponent/bag.h"
+#include "opponent/obstacle_state.h"
+#include "opponent/state_pattern_enemy.h"
+#include "presentation/fx_manager.h"
+
+namespace {
+constexpr const char* kOwner = "Bag";
+constexpr float kRageLasts = 19.3f;       // s the rage meter takes to drain
+constexpr float kCelebrationLasts = 4;    // s
+constexpr int kRageOn = 4;
+constexpr int kBackToNormal = 5;
+constexpr int kStoneOn = 3;
+constexpr int kAfterRage = 1;
+constexpr int kStoneOverlay = 3;
+}  // namespace
+
+void Bag::TransitionObstacleMode() {
+  RecordCall(calls, kOwner, "TransitionObstacleMode");
+  if (spEnemy) spEnemy->obstacleState->StartSpawning();
+}
+
+void Bag::TransitionBackIn() { RecordCall(calls, kOwner, "TransitionBackIn"); }
+void Bag::ReturnToFight() { RecordCall(calls, kOwner, "ReturnToFight"); }
+
+void Bag::ToAttackStateFromObstacleState() {
+  RecordCall(calls, kOwner, "ToAttackStateFromObstacleState");
+  engine::Log::Info("shouldnt happen ?");
+  if (spEnemy) spEnemy->obstacleState->ToAttackState2();
+  if (obstacleMode && (examOrEndless == CurrentExam::kEndless || examOrEndless == CurrentExam::kTutorial)) {
+    obstacleMode = false;
+  }
+}
+
+void Bag::SwitchRageOn() {
+  RecordCall(calls, kOwner, "SwitchRageOn");
+  rageMode = true;
+  if (spEnemy) spEnemy->ChangeBagTypeAndState(kRageOn);
+  Invoke(
+      "SwitchRageOff", [this] { SwitchRageOff(); }, kRageLasts);
+}
+
+void Bag::SwitchRageOff() {
+  RecordCall(calls, kOwner, "SwitchRageOff");
+  rageMode = false;
+  if (spEnemy) {
+    spEnemy->ChangeBagTypeAndState(kBackToNormal);
+    spEnemy->WaitForNextSpecial(kAfterRage);
+  }
+}
+
+void Bag::ClobberingTime() {
+  RecordCall(calls, kOwner, "ClobberingTime");
+  if (rockUp) return;
+  rockUp = true;
+  SetOverlapGraphics(kStoneOverlay);
+  if (fxManager) fxManager->SetStoned(true);
+  if (spEnemy) spEnemy->ChangeBagTypeAndState(kStoneOn);
+}
+
+void Bag::Celebrate() {
+  RecordCall(calls, kOwner, "Celebrate");
+  Invoke(
+      "DoneCelebrating",
+      [this] {
+        if (playerInstance) playerInstance->doneCelebrating = true;
+      },
+      kCelebrationLasts);
+}
+
+void Bag::TellSpeReadyTutorial() {
+  RecordCall(calls, kOwner, "TellSpeReadyTutorial");
+  if (spEnemy) spEnemy->tutorialState->PlayFirstThing();
+}
+
+void Bag::TellSpeTutorialStart() {
+  RecordCall(calls, kOwner, "TellSpeTutorialStart");
+  if (spEnemy) spEnemy->TutorialStart();
+}

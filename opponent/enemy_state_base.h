@@ -1,0 +1,28 @@
+#pragma once
+// The plain switches every opponent state shares: each points the machine at another state, and a
+// switch to the running state itself is refused with a log line.
+#include "opponent/i_enemy_state.h"
+
+class StatePatternEnemy;
+
+class EnemyStateBase : public IEnemyState {
+ public:
+  explicit EnemyStateBase(StatePatternEnemy& statePatternEnemy) : enemy(statePatternEnemy) {}
+
+  void ToIdleState() override;
+  void ToAttackState() override;
+  void ToAttackState2() override;
+  void ToStunState() override;
+  void ToHurtState() override;
+  void ToIntroState() override;
+  void ToTutorialState() override;
+  void ToEndState() override;
+  void ToObstacleState() override;
+  void ToRockState() override;
+  void ToRageState() override;
+
+  StatePatternEnemy& enemy;
+
+ protected:
+  void SwitchTo(IEnemyState* next);
+};
