@@ -8,6 +8,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "opponent/bag.h"
@@ -25,6 +26,10 @@ constexpr engine::Vec3 kPos1{0, 0, 0};
 constexpr engine::Vec3 kPos2{13.3f, 0, 0};
 constexpr engine::Vec3 kBagFromPos1{1.7f, -4.44f, 0};
 constexpr int kOverlaySortingOrder = 11;  // just over the body
+constexpr const char* kHintName = "hint123";
+constexpr const char* kHintSprite = "think_idle";  // stands for the "1-2-3" hint art
+constexpr const char* kStateFlagSprite = "glove";  // a plain shape the colour shows on
+constexpr engine::Vec3 kStateFlagFromBag{-0.9f, 8.2f, 0};  // over the bag's head, under the top band
 
 struct OverlaySpec {
   std::string_view name;
@@ -63,6 +68,24 @@ void BuildThinkBox(engine::Scene& scene) {
   renderer.spriteFolder = kMiscFolder;
   renderer.SetEnabled(false);
   box.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kThinkBoxController));
+  // The memory attack's hint, shown by the think box's hint clip.
+  engine::Object& hint = scene.CreateObject(std::string(kHintName), &box.transform());
+  auto& hintRenderer = hint.AddComponent<engine::SpriteRenderer>();
+  hintRenderer.spriteFolder = kMiscFolder;
+  hintRenderer.sprite = engine::Resources::Find(kMiscFolder, kHintSprite);
+  hint.SetActive(false);
+}
+
+// The state colour flag over the bag: a developer aid, drawn in developer builds only.
+void BuildStateFlag(engine::Object& bag, StatePatternEnemy& enemy) {
+  engine::Object& flag = bag.scene().CreateObject(std::string(BagStrikeSceneName::kStateFlag), &bag.transform());
+  flag.transform().SetLocalPosition(kStateFlagFromBag);
+  auto& renderer = flag.AddComponent<engine::SpriteRenderer>();
+  renderer.spriteFolder = kMiscFolder;
+  renderer.sprite = engine::Resources::Find(kMiscFolder, kStateFlagSprite);
+  renderer.sortingOrder = kOverlaySortingOrder;
+  renderer.SetEnabled(bag.scene().world().developerBuild());
+  enemy.rendererFlag = renderer;
 }
 }  // namespace
 
@@ -75,8 +98,10 @@ void BuildOpponent(engine::Scene& scene) {
   engine::Object& bag = scene.CreateObject(std::string(BagSceneName::kBag));
   bag.tag = std::string(ObjectTag::kBag);
   bag.transform().SetLocalPosition(pos1.transform().position() + kBagFromPos1);
-  bag.AddComponent<StatePatternEnemy>();
+  auto& enemy = bag.AddComponent<StatePatternEnemy>();
   scene.CreateObject(std::string(BagSceneName::kEmptyForPos), &bag.transform());
   BuildOverlays(bag);
+  BuildStateFlag(bag, enemy);
+  BuildBagStrikeArrival(bag);
   bag.AddComponent<Bag>().bodyPrimeGO = BagBodyTemplate();
 }

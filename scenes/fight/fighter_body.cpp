@@ -26,27 +26,56 @@ const engine::Vec3 kStartMarker{0, 0, 0};
 const engine::Vec3 kEndMarker{13.3f, 0, 0};        // one stage slot further on
 const engine::Vec3 kStageSpotOffset{-2.22f, -4.42f, 0};
 constexpr float kJumpSpeed = 10;
-const engine::Vec2 kHurtBoxSize{0.9f, 3.2f};
-const engine::Vec2 kHurtBoxLeft{-0.3f, 1.6f};
-const engine::Vec2 kHurtBoxRight{0.3f, 1.6f};
-const engine::Vec2 kParryBoxSize{1.2f, 1.2f};
+constexpr float kRootScale = 2;  // the body's units are world units about the feet, halved
 constexpr int kBodySortingOrder = 10;
 constexpr const char* kBodySpriteFolder = "fighter";
 
-// The normals' hitboxes, in the body's units (origin at the feet, facing right). Each reaches one
-// of the bag's hurt boxes only, so a blow never lands twice.
+// Boxes in world units about the feet (facing right); the builder halves them into body units.
+struct Rect {
+  float left, right, bottom, top;
+};
 struct HitBox {
   std::string_view name;
   std::string_view tag;
-  engine::Vec2 centre;
-  engine::Vec2 size;
+  Rect rect;
 };
+// Each reaches one of the bag's hurt boxes only, so a blow never lands twice.
 const HitBox kHitBoxes[] = {
-    {"HitLP", PlayerAttackTag::kLP, {2.6f, 2.8f}, {1.2f, 0.5f}},
-    {"HitLK", PlayerAttackTag::kLK, {2.6f, 1.0f}, {1.4f, 0.5f}},
-    {"HitHP", PlayerAttackTag::kHP, {2.7f, 2.8f}, {1.6f, 0.7f}},
-    {"HitHK", PlayerAttackTag::kHK, {2.7f, 2.6f}, {1.6f, 0.8f}},
+    {"HitLP", PlayerAttackTag::kLP, {2.0f, 3.2f, 4.2f, 6.2f}},
+    {"HitLK", PlayerAttackTag::kLK, {1.9f, 3.9f, 1.0f, 2.6f}},
+    {"HitHP", PlayerAttackTag::kHP, {1.9f, 3.5f, 4.9f, 6.3f}},
+    {"HitHK", PlayerAttackTag::kHK, {1.9f, 3.5f, 4.4f, 6.0f}},
 };
+
+// The fighter's receiving boxes. A parry box beats a block box, and both beat a hurt box, when a
+// strike enters them together: the first to resolve switches the strike off.
+struct ReceivingBox {
+  std::string_view tag;
+  Rect rect;
+  int priority;
+  bool enabled;
+};
+constexpr int kParryPriority = 2;
+constexpr int kBlockPriority = 1;
+const ReceivingBox kReceivingBoxes[] = {
+    {PlayerBoxTag::kPlayerHurtBoxL, {-0.8f, 1.4f, 0.0f, 6.4f}, 0, true},
+    {PlayerBoxTag::kPlayerHurtBoxR, {-0.8f, 1.4f, 0.0f, 6.4f}, 0, true},
+    {PlayerBoxTag::kLeftParryBox, {-0.2f, 1.7f, 3.0f, 7.4f}, kParryPriority, false},
+    {PlayerBoxTag::kRightParryBox, {-0.2f, 1.7f, 2.2f, 4.8f}, kParryPriority, false},
+    {PlayerBoxTag::kAirParryBox, {-0.2f, 1.7f, 3.0f, 7.4f}, kParryPriority, false},
+    {PlayerBoxTag::kParryLowColl, {-0.2f, 1.7f, 0.0f, 2.2f}, kParryPriority, false},
+    {PlayerBoxTag::kBlockBox, {-0.2f, 1.7f, 0.0f, 6.6f}, kBlockPriority, false},
+};
+
+engine::BoxCollider2D& AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view name,
+                              std::string_view tag, const Rect& r) {
+  engine::Object& object = scene.CreateObject(std::string(name), &parent);
+  object.tag = std::string(tag);
+  auto& box = object.AddComponent<engine::BoxCollider2D>();
+  box.offset = {(r.left + r.right) / 2 / kRootScale, (r.bottom + r.top) / 2 / kRootScale};
+  box.size = {(r.right - r.left) / kRootScale, (r.top - r.bottom) / kRootScale};
+  return box;
+}
 
 engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrder, const char* controller) {
   object.AddComponent<engine::SpriteRenderer>().sortingOrder = sortingOrder;
@@ -54,25 +83,6 @@ engine::Animator& AddSpriteWithController(engine::Object& object, int sortingOrd
   animator.SetController(engine::AnimatorController::Load(controller));
   object.AddComponent<PlayerAnimEvents>();
   return animator;
-}
-
-void AddHitBox(engine::Scene& scene, engine::Transform& parent, const HitBox& hit) {
-  engine::Object& object = scene.CreateObject(std::string(hit.name), &parent);
-  object.tag = std::string(hit.tag);
-  auto& box = object.AddComponent<engine::BoxCollider2D>();
-  box.offset = hit.centre;
-  box.size = hit.size;
-  box.SetEnabled(false);
-}
-
-void AddBox(engine::Scene& scene, engine::Transform& parent, std::string_view tag, engine::Vec2 offset,
-            engine::Vec2 size, bool enabled) {
-  engine::Object& object = scene.CreateObject(std::string(tag), &parent);
-  object.tag = std::string(tag);
-  auto& box = object.AddComponent<engine::BoxCollider2D>();
-  box.offset = offset;
-  box.size = size;
-  box.SetEnabled(enabled);
 }
 
 }  // namespace
@@ -85,6 +95,7 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
   engine::Object& fighter = scene.CreateObject(std::string(SceneName::kPlayerPrime));
   fighter.tag = std::string(ObjectTag::kPlayer);
   fighter.transform().SetPosition(startMarker.transform().position() + kStageSpotOffset);
+  fighter.transform().SetLocalScale({kRootScale, kRootScale, 1});
 
   // Child 0 is the body: the first controller found on the fighter is this one.
   engine::Object& body = scene.CreateObject(std::string(SceneName::kPlayerSprite), &fighter.transform());
@@ -96,14 +107,13 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
   engine::Object& belt = scene.CreateObject(std::string(SceneName::kPlayerBelt), &fighter.transform());
   AddSpriteWithController(belt, kBodySortingOrder + 1, kBeltController);
 
-  AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxL, kHurtBoxLeft, kHurtBoxSize, true);
-  AddBox(scene, body.transform(), PlayerBoxTag::kPlayerHurtBoxR, kHurtBoxRight, kHurtBoxSize, true);
   // The parry and block boxes are raised only by the clips that key them.
-  for (std::string_view tag : {PlayerBoxTag::kLeftParryBox, PlayerBoxTag::kRightParryBox, PlayerBoxTag::kAirParryBox,
-                               PlayerBoxTag::kParryLowColl, PlayerBoxTag::kBlockBox}) {
-    AddBox(scene, body.transform(), tag, kHurtBoxLeft, kParryBoxSize, false);
+  for (const ReceivingBox& spec : kReceivingBoxes) {
+    auto& box = AddBox(scene, body.transform(), spec.tag, spec.tag, spec.rect);
+    box.priority = spec.priority;
+    box.SetEnabled(spec.enabled);
   }
-  for (const HitBox& hit : kHitBoxes) AddHitBox(scene, body.transform(), hit);
+  for (const HitBox& hit : kHitBoxes) AddBox(scene, body.transform(), hit.name, hit.tag, hit.rect).SetEnabled(false);
 
   auto& player = fighter.AddComponent<Player>();
   player.startMarker = startMarker;

@@ -28,26 +28,54 @@ struct BoxSpec {
   bool enabled;
   int editorKind;  // 0 where the tag gives the kind
 };
-// Top and bottom meet at y 0, so a fighter hitbox at the stand spot reaches exactly one of them.
+// Top and bottom meet at y 3.6, so a fighter hitbox at the stand spot reaches exactly one of them;
+// the guard boxes lie over the hurt boxes' front and switch on in their place.
 constexpr std::array<BoxSpec, 7> kBoxes = {{
-    {BagBoxTag::kTopHurtBox, -1.9f, 0.1f, 0.0f, 2.6f, true, 0},
-    {BagBoxTag::kBottomHurtBox, -1.9f, 0.1f, -4.35f, 0.0f, true, 0},
-    {BagBoxTag::kBlockBox, -2.3f, -1.9f, 0.0f, 2.6f, false, 0},
-    {BagBoxTag::kBottomBlockBox, -2.3f, -1.9f, -4.35f, 0.0f, false, 0},
-    {BagBoxTag::kBlockAllBox, -2.3f, -1.9f, -4.35f, 2.6f, false, HurtBoxKind::kBlockAll},
-    {BagBoxTag::kPunishedHurtBox, -1.9f, 0.1f, -1.0f, 1.6f, false, 0},
-    {BagBoxTag::kClashHurtBox, -2.6f, -2.3f, -2.0f, 2.0f, false, 0},
+    {BagBoxTag::kTopHurtBox, -1.9f, 0.1f, 3.6f, 7.6f, true, 0},
+    {BagBoxTag::kBottomHurtBox, -1.9f, 0.1f, 0.0f, 3.6f, true, 0},
+    {BagBoxTag::kBlockBox, -2.1f, -1.5f, 3.6f, 7.6f, false, 0},
+    {BagBoxTag::kBottomBlockBox, -2.1f, -1.5f, 0.0f, 3.6f, false, 0},
+    {BagBoxTag::kBlockAllBox, -2.1f, -1.5f, 0.0f, 7.6f, false, HurtBoxKind::kBlockAll},
+    {BagBoxTag::kPunishedHurtBox, -1.9f, 0.1f, 0.0f, 7.6f, false, 0},
+    {BagBoxTag::kClashHurtBox, -2.1f, -1.5f, 0.8f, 6.4f, false, 0},
 }};
 
-void AddBox(engine::Object& parent, const BoxSpec& spec) {
-  engine::Object& box = parent.scene().CreateObject(std::string(spec.tag), &parent.transform());
-  box.tag = std::string(spec.tag);
+// The bag's own attacking boxes, keyed on by its attack clips; the arrival box in front of the bag
+// turns each into a strike.
+struct StrikeBoxSpec {
+  std::string_view tag;
+  float left, right, bottom, top;
+};
+constexpr float kAttackLeft = -3.2f, kAttackRight = -2.6f, kAttackBottom = 3.6f, kAttackTop = 5.2f;
+constexpr std::array<StrikeBoxSpec, 11> kStrikeBoxes = {{
+    {BagStrikeTag::kAttackingR, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingL, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingLHeavy, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingH, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingLow, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingLLight, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kAttackingLowLight, kAttackLeft, kAttackRight, kAttackBottom, kAttackTop},
+    {BagStrikeTag::kClashBox, -1.9f, -0.9f, 0.8f, 2.8f},
+    {BagStrikeTag::kClashBoxHigh, -1.9f, -0.9f, 4.4f, 6.4f},
+    {BagStrikeTag::kClashBoxHigh2, -1.9f, -0.9f, 4.4f, 6.4f},
+    {BagStrikeTag::kGrabHitBox, -4.5f, -3.3f, 2.0f, 6.0f},
+}};
+
+engine::BoxCollider2D& AddTrigger(engine::Object& parent, std::string_view tag, float left, float right, float bottom,
+                                  float top) {
+  engine::Object& box = parent.scene().CreateObject(std::string(tag), &parent.transform());
+  box.tag = std::string(tag);
   auto& collider = box.AddComponent<engine::BoxCollider2D>();
   collider.isTrigger = true;
-  collider.offset = {(spec.left + spec.right) / 2 / kBodyScale, (spec.bottom + spec.top) / 2 / kBodyScale};
-  collider.size = {(spec.right - spec.left) / kBodyScale, (spec.top - spec.bottom) / kBodyScale};
+  collider.offset = {(left + right) / 2 / kBodyScale, (bottom + top) / 2 / kBodyScale};
+  collider.size = {(right - left) / kBodyScale, (top - bottom) / kBodyScale};
+  return collider;
+}
+
+void AddBox(engine::Object& parent, const BoxSpec& spec) {
+  auto& collider = AddTrigger(parent, spec.tag, spec.left, spec.right, spec.bottom, spec.top);
   collider.SetEnabled(spec.enabled);
-  box.AddComponent<HurtCheck>().type = spec.editorKind;
+  collider.gameObject().AddComponent<HurtCheck>().type = spec.editorKind;
 }
 }  // namespace
 
@@ -64,5 +92,9 @@ engine::Prefab BagBodyTemplate() {
             engine::Object& boxes =
                 root.scene().CreateObject(std::string(BagSceneName::kBagColliders), &root.transform());
             for (const BoxSpec& spec : kBoxes) AddBox(boxes, spec);
+            engine::Object& strikes =
+                root.scene().CreateObject(std::string(BagStrikeSceneName::kBagStrikes), &root.transform());
+            for (const StrikeBoxSpec& spec : kStrikeBoxes)
+              AddTrigger(strikes, spec.tag, spec.left, spec.right, spec.bottom, spec.top).SetEnabled(false);
           }};
 }

@@ -3,6 +3,7 @@
 #include "engine/core/prefab.h"
 
 namespace engine {
+class Object;
 class Scene;
 }
 
@@ -10,3 +11,5 @@ class Scene;
 engine::Prefab BagBodyTemplate();
 // The bag's HUD health bar "BagHealth".
 void BuildBagHealth(engine::Scene& scene);
+// The bag's strike anchor and the arrival box that turns its attacking boxes into strikes.
+void BuildBagStrikeArrival(engine::Object& bag);

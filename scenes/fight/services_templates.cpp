@@ -7,13 +7,16 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/physics/box_collider_2d.h"
 #include "fighter/thrown_object.h"
+#include "opponent/bag_attack_light.h"
 #include "presentation/destroyer.h"
 #include "presentation/pool_destroyer.h"
 #include "presentation/pool_destroyer_hits.h"
 
 namespace {
 constexpr int kEffectsSortingOrder = 20;  // sparks over the bodies
+constexpr engine::Vec2 kPooledStrikeSize{0.6f, 0.6f};
 
 enum class Lifetime { Pooled, PooledHit, OneOff };
 
@@ -54,7 +57,19 @@ engine::Prefab HitPuff() { return Effect("hitPuff", "fx_hit_puff", Lifetime::Poo
 engine::Prefab BlockFx() { return Effect("blockFx", "fx_block", Lifetime::Pooled); }
 engine::Prefab ParrySparkPooled() { return Effect("parrySparkPooled", "fx_parry_spark", Lifetime::Pooled); }
 engine::Prefab StoneHurt() { return Effect("stoneHurtPooled", "fx_stone_hurt", Lifetime::Pooled); }
-engine::Prefab HitMarker() { return Effect("bagHitPrefab", "fx_hit_marker", Lifetime::PooledHit); }
+engine::Prefab HitMarker() {
+  engine::Prefab marker = Effect("bagHitPrefab", "fx_hit_marker", Lifetime::PooledHit);
+  // Each copy is also the bag's pooled light strike: its box stays off until the relay arms it.
+  marker.build = [effect = marker.build](engine::Object& root) {
+    effect(root);
+    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = kPooledStrikeSize;
+    box.SetEnabled(false);
+    root.AddComponent<BagAttackLight>();
+  };
+  return marker;
+}
 
 engine::Prefab ParrySpark() { return Effect("parrySpark", "fx_parry_spark", Lifetime::OneOff); }
 engine::Prefab ClashSpark() { return Effect("clashSpark", "fx_clash", Lifetime::OneOff); }

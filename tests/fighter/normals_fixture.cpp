@@ -23,10 +23,10 @@
 
 namespace {
 // Where the bag's hurt boxes will stand, from the fighter's feet.
-const engine::Vec2 kTopHurtCentre{3.0f, 2.8f};
-const engine::Vec2 kTopHurtSize{1.2f, 1.6f};
-const engine::Vec2 kBottomHurtCentre{3.0f, 1.0f};
-const engine::Vec2 kBottomHurtSize{1.2f, 1.2f};
+const engine::Vec2 kTopHurtCentre{3.02f, 5.58f};
+const engine::Vec2 kTopHurtSize{2.0f, 4.0f};
+const engine::Vec2 kBottomHurtCentre{3.02f, 1.78f};
+const engine::Vec2 kBottomHurtSize{2.0f, 3.6f};
 constexpr double kIntroSkipAfter = 0.5;  // s: the intro takes a skip only after its lead-in
 
 class HurtBoxRecorder : public engine::Component {

@@ -37,7 +37,7 @@ struct BagBasics : OpponentTest {
   // The hitbox appears at the stand spot's reach, high or low, and goes again after its frames.
   void Land(const char* tag, bool high) {
     fist->gameObject().tag = tag;
-    fist->transform().SetPosition(bag->transform().position() + engine::Vec3{-1.4f, high ? 1.2f : -1.5f, 0});
+    fist->transform().SetPosition(bag->transform().position() + engine::Vec3{-1.4f, high ? 5.0f : 1.5f, 0});
     fist->SetEnabled(true);
     run.StepFrames(2);
     fist->SetEnabled(false);
@@ -94,7 +94,7 @@ TEST_F(BagBasics, FourNormalsThenAWallPassageThenTheKnockOut) {
   EXPECT_EQ(Count(drops->calls, "SpawnItem(1)"), 1);
   WaitForIdle();
 
-  while (bag->health.CurrentVal() > 0) {
+  for (int jabs = 0; jabs < 200 && bag->health.CurrentVal() > 0; ++jabs) {
     Land("LP", true);
     WaitForIdle();
   }

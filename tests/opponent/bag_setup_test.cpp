@@ -371,12 +371,12 @@ TEST_F(OpponentTest, SceneCarriesTheNamedObjectsAndAClosedSplit) {
   const engine::Vec3 at = bag->transform().position();
   const engine::Rect top = box(BagBoxTag::kTopHurtBox);
   const engine::Rect bottom = box(BagBoxTag::kBottomHurtBox);
-  EXPECT_NEAR(top.y - at.y, 0, 1e-4);
-  EXPECT_NEAR(bottom.yMax() - at.y, 0, 1e-4);
+  EXPECT_NEAR(top.y - at.y, 3.6f, 1e-4);
+  EXPECT_NEAR(bottom.yMax() - at.y, 3.6f, 1e-4);
   EXPECT_NEAR(top.x - at.x, -1.9f, 1e-4);
   EXPECT_NEAR(top.xMax() - at.x, 0.1f, 1e-4);
-  EXPECT_NEAR(bottom.y - at.y, -4.35f, 1e-4);
-  EXPECT_NEAR(top.yMax() - at.y, 2.6f, 1e-4);
+  EXPECT_NEAR(bottom.y - at.y, 0, 1e-4);
+  EXPECT_NEAR(top.yMax() - at.y, 7.6f, 1e-4);
 }
 
 struct Share {

@@ -208,11 +208,11 @@ TEST_F(HurtCheckTest, AHitboxMovedIntoTheUpperBoxDispatchesOnce) {
   hitbox->gameObject().tag = "LP";
   hitbox->size = {0.5f, 0.5f};
   const engine::Vec3 at = bag->transform().position();  // the boxes sit on the bag
-  hitbox->transform().SetPosition(at + engine::Vec3{-5, 1.5f, 0});
+  hitbox->transform().SetPosition(at + engine::Vec3{-5, 5.0f, 0});
   hitbox->SetEnabled(true);
   run.StepFrame();
   bag->calls.clear();
-  hitbox->transform().SetPosition(at + engine::Vec3{-1.5f, 1.5f, 0});
+  hitbox->transform().SetPosition(at + engine::Vec3{-1.5f, 5.0f, 0});
   run.StepFrames(2);
   EXPECT_EQ(std::count(bag->calls.begin(), bag->calls.end(), "HurtHigh"), 1);
   ASSERT_FALSE(bag->calls.empty());
