@@ -191,7 +191,7 @@ TEST_F(HudFixture, SceneStartClearsTutorialTextsAndHidesEndScreenPieces) {
   EXPECT_FALSE(named(HudName::kNewBestText).activeSelf());
   EXPECT_FALSE(scoreWindow().activeSelf());
   EXPECT_EQ(label(HudName::kMoneyAmount).text, label(HudName::kMoneyAmount2).text);
-  EXPECT_EQ(world.Find("DevMenuButton"), nullptr);
+  EXPECT_NE(world.Find(HudName::kPauseButton), nullptr);
 }
 
 }  // namespace
