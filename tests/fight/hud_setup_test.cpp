@@ -289,6 +289,17 @@ TEST(BareHubTest, AHubAloneStartsAndAnswersEveryCall) {
   hub.ZoomInCamera();
   hub.ZoomOutCamera();
   hub.fullEX = true;
+  // The end of the match and the celebration with nothing of the end screen in the scene.
+  hub.QueEndScreen();
+  hub.AdWatched(2);
+  hub.CloseAd();
+  hub.AdIgnored();
+  hub.CollectedExpScroll(2);
+  hub.ScoreAnimation();
+  hub.SetAchievableBeltColor(3);
+  hub.QueueCelebrationScreen();
+  hub.UpdateFinalValues();
+  hub.CloseEndScreen();
   Score& score = *world.Find(SceneName::kScore)->GetComponent<Score>();
   score.AddScore();
   score.AddDemonScore();
