@@ -31,6 +31,7 @@ constexpr engine::Color kGlow{1, 0.9f, 0.3f, 0.4f};
 constexpr engine::Vec2 kExpBarSize{700, 40};
 constexpr engine::Color kExpBarBack{0.35f, 0.35f, 0.35f, 1};
 constexpr engine::Color kCelebrationDim{0, 0, 0, 0.5f};
+constexpr engine::Vec2 kPauseButtonSize{60, 110};
 
 void PlaceholderAnimator(engine::Object& object, const char* controller) {
   object.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
@@ -132,6 +133,8 @@ void BuildCelebration(engine::Scene& scene, engine::Transform& panel, PauseMenu*
 // In the bottom band the touch zones leave free; the bell rings while the pause starts.
 void BuildPauseButton(engine::Scene& scene, engine::Transform& panel, PauseMenu* pause) {
   engine::Object& object = MakeLabel(scene, HudName::kPauseButton, panel, {440, -880}, "PAUSE", kSmallFont);
+  // Narrow, so it takes no press meant for the fighter's last power-up button beside it.
+  engine::RectTransform::Of(object).sizeDelta = kPauseButtonSize;
   MakeImage(scene, HudName::kBellRing, object.transform(), {0, 60}, {60, 60}, kGlow).SetActive(false);
   PlaceholderAnimator(object, "anim/hud_pause_bell.json");
   if (pause == nullptr) return;

@@ -27,6 +27,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_raycaster.h"
+#include "fight/pause_menu.h"
 #include "fight/score.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
@@ -119,6 +123,44 @@ TEST_F(FightSceneFixture, NoButtonOfTheEndOrPauseScreenLiesOnATouchZone) {
     ++checked;
   }
   EXPECT_GE(checked, 9);
+}
+
+// The fighter's own HUD buttons lie on a canvas of their own; the pause canvas and the end
+// window must still take their presses.
+TEST_F(FightSceneFixture, ThePauseCanvasAndTheEndWindowCoverTheFightersButtons) {
+  LoadFight();
+  engine::Object& fighterCanvas = named("FighterCanvas");
+  // The root object under which the topmost graphic at `at` lies.
+  auto rootAt = [&](engine::Vec2 at) -> engine::Object* {
+    engine::Graphic* g = engine::UiRaycaster::Raycast(world, at);
+    if (g == nullptr) return nullptr;
+    engine::Transform* t = &g->transform();
+    while (t->parent() != nullptr && &t->gameObject() != &fighterCanvas) {
+      if (t->gameObject().name == HudName::kPauseCanvas || t->gameObject().name == HudName::kScoreWindow) break;
+      t = t->parent();
+    }
+    return &t->gameObject();
+  };
+  std::vector<engine::Vec2> points;
+  for (engine::Graphic* g : fighterCanvas.GetComponent<engine::Canvas>()->GraphicsInOrder()) {
+    const engine::Rect r = engine::RectTransform::Of(g->gameObject()).WorldRect();
+    const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    if (rootAt(at) == &fighterCanvas) points.push_back(at);
+  }
+  ASSERT_FALSE(points.empty());
+  hub().GetComponent<PauseMenu>()->PauseButtonPress();
+  run.StepSeconds(0.3);
+  for (engine::Vec2 at : points) EXPECT_EQ(rootAt(at), &named(HudName::kPauseCanvas));
+  hub().GetComponent<PauseMenu>()->ResumeMethod2();
+  hub().QueEndScreen();
+  run.StepFrame();
+  for (engine::Vec2 at : points) {
+    EXPECT_NE(rootAt(at), &fighterCanvas);
+  }
+  // Beside it, the PAUSE button leaves the last power-up button its presses.
+  const engine::Rect last = engine::RectTransform::Of(named(SceneName::kPowerUp5Btn)).WorldRect();
+  const engine::Rect pause = engine::RectTransform::Of(named(HudName::kPauseButton)).WorldRect();
+  EXPECT_LE(last.xMax(), pause.x);
 }
 
 // (a) An endless fight lost, the countdown left to run out.
