@@ -27,6 +27,16 @@ inline constexpr std::string_view kGuardBreakButton = "GuardBreakButton";
 inline constexpr std::string_view kDemonButton = "DemonButton";
 inline constexpr std::string_view kRequirementsManager = "RequirementsManager";
 inline constexpr std::string_view kTutorialManager = "TutorialManager";
+// The end screen, the watch-ad panel and the pause screen.
+inline constexpr std::string_view kCountdownTxt = "countdownTxt";
+inline constexpr std::string_view kRewardText = "RewardText";
+inline constexpr std::string_view kAdsManager = "AdsManager";
+inline constexpr std::string_view kHighScoreTable = "HighScoreTable";
+inline constexpr std::string_view kEndScreenButtons = "EndScreenButtons";
+inline constexpr std::string_view kPauseCanvas = "PauseCanvas";
+inline constexpr std::string_view kPauseButton = "PauseButton";
+inline constexpr std::string_view kBellRing = "BellRing";
+inline constexpr std::string_view kScoreWindow = "ScoreWindow";
 }  // namespace HudName
 
 namespace HudTag {

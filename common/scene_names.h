@@ -54,6 +54,8 @@ inline constexpr std::string_view kServices = "Services";  // carries MoveObject
 // and the bag reads them as its "pos1" and "pos2".
 inline constexpr std::string_view kStartMarker = "pos1";
 inline constexpr std::string_view kEndMarker = "pos2";
+// The soundtrack player, in the menu and the fight.
+inline constexpr std::string_view kMusic = "Music";
 }  // namespace SceneName
 
 // Tags of the camera rig's own children.

@@ -6,7 +6,9 @@
 //   ui_manager_warnings.cpp  lane warnings of the obstacle phase
 //   ui_manager_meters.cpp    shui meter, rhythm-break buttons, power-up icons, yin-yang
 //   ui_manager_banners.cpp   banners, mode, revive and the relays
-//   ui_manager_later.cpp     end of match, celebration and tutorial relays still to come
+//   ui_manager_end.cpp       end of the match: darkening, the ad offer's wait, award, new best
+//   ui_manager_celebration.cpp  belt promotion, the exam celebration and its stars
+//   ui_manager_later.cpp     tutorial relays still to come
 #include <array>
 #include <memory>
 #include <string>
@@ -21,8 +23,10 @@ class Image;
 class Text;
 struct Sprite;
 }  // namespace engine
+class AdvertisementInGame;
 class AudioManager;
 class Bag;
+class Leaderboard;
 class MoveCam;
 class PauseMenu;
 class Player;
@@ -113,6 +117,18 @@ class UIManager : public engine::Component {
 
   std::vector<std::string> calls;
 
+  // End of the match (ui_manager_end.cpp): the ad offer and its outcome.
+  bool adWatchedThisRound = false;
+  bool waitingForAdOutcome = false;
+  bool revivedWithAd = false;
+  bool doubleExpWithAd = false;
+  bool doubleGoldWithAd = false;
+  int expScrollsThisMatch = 0;
+  static constexpr float kScrollAnimWait = 1.2f;  // s before the first scroll flies
+  static int ExpToAdd(int score);
+  static int StarAmount(int lifesLost);
+  engine::Routine WaitSplitSecForClickable();
+
  private:
   struct RhythmButton {
     engine::Ref<engine::Component> button;
@@ -193,6 +209,23 @@ class UIManager : public engine::Component {
   // The tutorial's two scripted steps, marked by the director's reports; they only ever turn on.
   bool duringBagOfTricksStep = false;
   bool duringSuperStep = false;
+  // ui_manager_end.cpp and ui_manager_celebration.cpp
+  void FindEndScreen();
+  engine::Routine QueEndScreenCor();
+  engine::Routine Darken();
+  void AwardMatch();
+  void UpdateNewHighScoreText();
+  engine::Routine BobNewBestText();
+  engine::Routine PlayScrollToBarAnim(int n, float w);
+  void StoreCount(std::string_view key, int value);
+  void SaveStars(int exam, int starAmount);
+  engine::Routine StarPopupAnimation(int starsToPopup, int nthStar, float waitTime);
+  engine::Ref<Leaderboard> leaderboard;
+  engine::Ref<AdvertisementInGame> adPanel;
+  engine::Ref<engine::Object> endScreenButtons;
+  engine::RoutineHandle darkening;
+  bool newBestBobbing = false;
+  int wallsAddedThisMatch = 0;  // "WallsBroken" takes each wall once, however often the match is stored
   // Every drain of the shui meter that runs; they all end together (see SwitchShuiBar).
   std::vector<engine::RoutineHandle> shuiDrains;
   int shuiDrainGeneration = 0;

@@ -66,6 +66,8 @@ void UIManager::TurnMovementColliderON() {
 void UIManager::Respawned() {
   RecordCall(calls, kOwner, "Respawned");
   engine::Log::Info("respawn in ui");
+  // A revive within the darkening's 3.5 s would be darkened again at the next frame.
+  StopRoutine(darkening);
   tmp3 = kClearUnderlay;
   if (underlay) {
     if (auto* image = underlay->GetComponent<engine::Image>()) image->color = tmp3;

@@ -1,5 +1,5 @@
-// The end of the match, the exam celebration and the tutorial relays. The end-of-match ones note
-// their calls until the end-of-match sequence takes them over; the action relay is whole.
+// The tutorial relays. They note their calls until the tutorial director takes them over; the
+// action relay is whole.
 #include <string>
 
 #include "common/call_record.h"
@@ -48,16 +48,3 @@ void UIManager::TutorialFlagOut() { RecordCall(calls, kOwner, "TutorialFlagOut")
 void UIManager::SetTutorialText(std::string _setToText) {
   RecordCall(calls, kOwner, "SetTutorialText", _setToText);
 }
-
-void UIManager::QueEndScreen() { RecordCall(calls, kOwner, "QueEndScreen"); }
-void UIManager::AdWatched(int i) { RecordCall(calls, kOwner, "AdWatched", i); }
-void UIManager::CloseAd() { RecordCall(calls, kOwner, "CloseAd"); }
-void UIManager::AdIgnored() { RecordCall(calls, kOwner, "AdIgnored"); }
-void UIManager::CollectedExpScroll(int collected) {
-  RecordCall(calls, kOwner, "CollectedExpScroll", collected);
-}
-void UIManager::ScoreAnimation() { RecordCall(calls, kOwner, "ScoreAnimation"); }
-void UIManager::SetAchievableBeltColor(int i) { RecordCall(calls, kOwner, "SetAchievableBeltColor", i); }
-void UIManager::QueueCelebrationScreen() { RecordCall(calls, kOwner, "QueueCelebrationScreen"); }
-void UIManager::UpdateFinalValues() { RecordCall(calls, kOwner, "UpdateFinalValues"); }
-void UIManager::CloseEndScreen() { RecordCall(calls, kOwner, "CloseEndScreen"); }

@@ -77,6 +77,7 @@ void UIManager::Start() {
   WireWarningImages();
   WireButtons();
   StartModeAndBonuses();
+  FindEndScreen();
 }
 
 engine::Object* UIManager::FindNamed(std::string_view name) {
@@ -132,7 +133,6 @@ void UIManager::FindServices() {
   moveCam = FindObjectOfType<MoveCam>();
   if (!moveCam) engine::Log::Info("UIManager: no camera rig (MoveCam)");
   if (engine::Object* o = FindNamed(SceneName::kScore)) score = o->GetComponent<Score>();
-  engine::Log::Info("UIManager: no Leaderboard in this build, high scores are not offered");
   if (engine::Object* o = FindNamed(SceneName::kPlayerStats)) playerStats = o->GetComponent<PlayerStats>();
 }
 

@@ -1,54 +1,107 @@
 #include "presentation/audio_manager.h"
 
-#include "common/call_record.h"
+#include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
+#include "engine/store/prefs.h"
 
 namespace {
-constexpr const char* kOwner = "AudioManager";
+constexpr float kLoud = 0.8f;
+constexpr float kFull = 1.0f;
+constexpr float kHalf = 0.5f;
+constexpr float kSoft = 0.3f;
+using AM = AudioManager;
+}  // namespace
+
+const std::array<AudioManager::Cue, AudioManager::kSoundCount> AudioManager::kCues = {{
+    {&AM::blockClip, &AM::blockClipSource, kLoud},
+    {&AM::jabClip, &AM::jabClipSource, kLoud},
+    {&AM::hitClip, &AM::hitClipSource, kLoud},
+    {&AM::hitClip2, &AM::hitClipSource2, kLoud},
+    {&AM::hitClip3, &AM::hitClipSource3, kLoud},
+    {&AM::stoneHitClip, &AM::stoneHitClipSource, 0.4f},
+    {&AM::stoneBreakClip, &AM::stoneBreakClipSource, 0.6f},
+    {&AM::parryClip, &AM::parryClipSource, kLoud},
+    {&AM::stunClip, &AM::stunClipSource, kLoud},
+    {&AM::clashClip, &AM::clashClipSource, kLoud},
+    {&AM::clickClip, &AM::clickClipSource, kLoud},
+    {&AM::swooshClip, &AM::swooshClipSource, 0.2f},
+    {&AM::expFillClip, &AM::expFillClipSource, kLoud},
+    {&AM::completedTaskExamClip, &AM::completedTaskExamClipSource, kSoft},
+    {&AM::completedExamClip, &AM::completedExamClipSource, kSoft},
+    {&AM::swingArmClip, &AM::swingArmClipSource, kSoft},
+    {&AM::nunchakuSwingClip, &AM::nunchakuSwingSource, kSoft},
+    {&AM::fireballClip, &AM::fireballClipSource, kLoud},
+    {&AM::floorClip, &AM::floorClipSource, kFull},
+    {&AM::floorPlayerClip, &AM::floorPlayerClipSource, kFull},
+    {&AM::chairClip, &AM::chairClipSource, kSoft},
+    {&AM::iceBreakClip, &AM::iceBreakClipSource, 0.2f},
+    {&AM::glassBreakClip, &AM::glassBreakClipSource, kHalf},
+    {&AM::treeBreakClip, &AM::treeBreakClipSource, kSoft},
+    {&AM::eatClip, &AM::eatClipSource, kHalf},
+    {&AM::moneyClip, &AM::moneyClipSource, kHalf},
+}};
+
+void AudioManager::SetClips(const std::array<std::string_view, kSoundCount>& names) {
+  for (std::size_t i = 0; i < kCues.size(); ++i) this->*kCues[i].clip = std::string(names[i]);
 }
 
 void AudioManager::Awake() {
-  const std::vector<engine::AudioSource*> found = gameObject().GetComponents<engine::AudioSource>();
-  for (std::size_t i = 0; i < sources.size() && i < found.size(); ++i) {
-    if (!sources[i]) sources[i] = found[i];
-  }
-  if (!blockClipSource) blockClipSource = sources[kBlock];
-  if (!clashClipSource) clashClipSource = sources[kClash];
-  if (!clickClipSource) clickClipSource = sources[kItemClick];
-}
-
-void AudioManager::Play(Sound sound, const char* op) {
-  RecordCall(calls, kOwner, op);
-  if (auto& source = sources[sound]) {
-    source->Play();
+  if (prefs().HasKey(SaveKeys::kSoundOn)) {
+    soundOn = prefs().GetInt(SaveKeys::kSoundOn, SaveDefaults::kSoundOn);
   } else {
-    engine::Log::Info(std::string("AudioManager: no source for ") + op);
+    soundOn = SaveDefaults::kSoundOn;
+    prefs().SetInt(SaveKeys::kSoundOn, soundOn);
   }
+  for (const Cue& cue : kCues) this->*cue.source = &AddAudio(this->*cue.clip, false, false, cue.volume);
 }
 
-void AudioManager::PlayHitSound1() { Play(kHit1, "PlayHitSound1"); }
-void AudioManager::PlayHitSound2() { Play(kHit2, "PlayHitSound2"); }
-void AudioManager::PlayHitSound3() { Play(kHit3, "PlayHitSound3"); }
-void AudioManager::PlayStunSound() { Play(kStun, "PlayStunSound"); }
-void AudioManager::PlayStoneHurt() { Play(kStoneHurt, "PlayStoneHurt"); }
-void AudioManager::PlayStoneBroken() { Play(kStoneBroken, "PlayStoneBroken"); }
-void AudioManager::PlayBlockSound() { Play(kBlock, "PlayBlockSound"); }
-void AudioManager::PlayParrySound() { Play(kParry, "PlayParrySound"); }
-void AudioManager::PlayFireballSound() { Play(kFireball, "PlayFireballSound"); }
-void AudioManager::PlayEatSound() { Play(kEat, "PlayEatSound"); }
-void AudioManager::PlayItemClickSound() { Play(kItemClick, "PlayItemClickSound"); }
-void AudioManager::PlaySwingNunchakuSound() { Play(kSwingNunchaku, "PlaySwingNunchakuSound"); }
-void AudioManager::PlayCompletedExamSound() { Play(kCompletedExam, "PlayCompletedExamSound"); }
-void AudioManager::PlayMoneySound() { Play(kMoney, "PlayMoneySound"); }
-void AudioManager::PlayFillExpSound() { Play(kFillExp, "PlayFillExpSound"); }
-
-void AudioManager::PlaySwingArmSound() {
-  RecordCall(calls, kOwner, "PlaySwingArmSound");
-  StartRoutine(SwingArmLate());
+// A muted source keeps its own start-by-itself default; it is switched off anyway, because a
+// source switched on again would start its clip and a muted one is never heard.
+engine::AudioSource& AudioManager::AddAudio(const std::string& clip, bool loop, bool playAwake, float volume) {
+  auto& source = gameObject().AddComponent<engine::AudioSource>();
+  source.playOnAwake = playAwake;
+  source.SetClip(clip);
+  source.SetLoop(loop);
+  source.SetVolume(soundOn == 1 ? volume : 0.0f);
+  return source;
 }
 
-engine::Routine AudioManager::SwingArmLate() {
+void AudioManager::Play(const Source& source) {
+  if (source && !source->clip().empty()) source->Play();
+}
+
+void AudioManager::PlayBlockSound() { Play(blockClipSource); }
+void AudioManager::PlayJabSound() { Play(jabClipSource); }
+void AudioManager::PlayHitSound1() { Play(hitClipSource); }
+void AudioManager::PlayHitSound2() { Play(hitClipSource2); }
+void AudioManager::PlayHitSound3() { Play(hitClipSource3); }
+void AudioManager::PlayStoneHurt() { Play(stoneHitClipSource); }
+void AudioManager::PlayStoneBroken() { Play(stoneBreakClipSource); }
+void AudioManager::PlayParrySound() { Play(parryClipSource); }
+void AudioManager::PlayStunSound() { Play(stunClipSource); }
+void AudioManager::PlayClashClipSound() { Play(clashClipSource); }
+void AudioManager::PlayItemClickSound() { Play(clickClipSource); }
+void AudioManager::PlayPerfectTimingSound() { Play(clickClipSource); }
+void AudioManager::PlayGoodTimingSound() { Play(clickClipSource); }
+void AudioManager::PlayIncorrectTimingSound() { Play(clickClipSource); }
+void AudioManager::PlaySwooshSound() { Invoke("SwooshSoundDel", [this] { SwooshSoundDel(); }, kSwooshDelay); }
+void AudioManager::SwooshSoundDel() { Play(swooshClipSource); }
+void AudioManager::PlayFillExpSound() { Play(expFillClipSource); }
+void AudioManager::PlayCompletedTaskSound() { Play(completedTaskExamClipSource); }
+void AudioManager::PlayCompletedExamSound() { Play(completedExamClipSource); }
+void AudioManager::PlaySwingArmSound() { StartRoutine(ArmSwingCor()); }
+void AudioManager::PlaySwingNunchakuSound() { Play(nunchakuSwingSource); }
+void AudioManager::PlayFireballSound() { Play(fireballClipSource); }
+void AudioManager::PlayFloorSound() { Play(floorClipSource); }
+void AudioManager::PlayFloorPlayerSound() { Play(floorPlayerClipSource); }
+void AudioManager::PlayChairBreak() { Play(chairClipSource); }
+void AudioManager::PlayIceBreak() { Play(iceBreakClipSource); }
+void AudioManager::PlayGlassBreak() { Play(glassBreakClipSource); }
+void AudioManager::PlayTreeBreak() { Play(treeBreakClipSource); }
+void AudioManager::PlayEatSound() { Play(eatClipSource); }
+void AudioManager::PlayMoneySound() { Play(moneyClipSource); }
+
+engine::Routine AudioManager::ArmSwingCor() {
   co_await engine::Wait(kSwingArmDelay);
-  if (auto& source = sources[kSwingArm]) source->Play();
+  Play(swingArmClipSource);
 }

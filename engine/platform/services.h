@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/platform_identity.h"
 #include "engine/platform/service_journal.h"
 #include "engine/platform/services_config.h"
 
@@ -64,6 +65,9 @@ class Services {
 
   ServiceJournal& journal() { return journal_; }
 
+  // The device family; kept across Configure.
+  PlatformIdentity& platform() { return platform_; }
+
  private:
   void Build();
   std::vector<PlatformService*> all();
@@ -76,6 +80,7 @@ class Services {
   std::unique_ptr<ConsentDialog> consent_;
   std::function<void(const std::string&)> urlOpener_;
   bool dispatching_ = false;
+  PlatformIdentity platform_;
 };
 
 }  // namespace engine

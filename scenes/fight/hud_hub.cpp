@@ -31,6 +31,9 @@ constexpr engine::Color kWarningAtLoad{1, 1, 1, 0};
 constexpr engine::Vec2 kBannerSize{800, 300};
 constexpr int kBannerFont = 160;
 constexpr int kPowerupCount = 10;
+// Above the fighter's HUD canvas (5): the end window and the pause canvas must cover, and take
+// the presses of, every fight control.
+constexpr int kHubSortingOrder = 6;
 
 // A banner shows its words as labels; its clip switches them and ends by removing the banner.
 struct BannerWord {
@@ -79,7 +82,7 @@ void SetTemplates(UIManager& hub) {
 UIManager& BuildHudHub(engine::Scene& scene) {
   engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));
   hubObject.tag = std::string(ObjectTag::kUIManager);
-  hubObject.AddComponent<engine::Canvas>();
+  hubObject.AddComponent<engine::Canvas>().sortingOrder = kHubSortingOrder;
   engine::RectTransform::Of(hubObject);
   auto& hub = hubObject.AddComponent<UIManager>();
   hubObject.AddComponent<PauseMenu>();
@@ -87,6 +90,8 @@ UIManager& BuildHudHub(engine::Scene& scene) {
 
   engine::Object& underlay = MakeImage(scene, "Underlay", hubObject.transform(), {}, {}, kUnderlayColor);
   engine::RectTransform::Of(underlay).StretchToParent();
+  // Only a shade: presses go through it to the HUD and the fighter's buttons.
+  underlay.GetComponent<engine::Image>()->raycastTarget = false;
   hub.underlay = &underlay;
   engine::Object& panel = MakeElement(scene, "HudPanel", hubObject.transform(), {}, {});
   engine::RectTransform::Of(panel).StretchToParent();

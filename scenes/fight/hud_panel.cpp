@@ -1,19 +1,19 @@
 // The HUD panel's named objects: texts, experience bar, shui meter, power-up icons, the
 // rhythm-break buttons and the celebration's pieces.
 #include <string>
+#include <utility>
 
 #include "common/hud_names.h"
-#include "common/scene_index.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/core/world.h"
-#include "engine/platform/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "fight/pause_menu.h"
 #include "fighter/player.h"
 #include "scenes/fight/hud_parts.h"
 
@@ -30,6 +30,8 @@ constexpr engine::Color kShuiWater{0.2f, 0.6f, 1, 1};
 constexpr engine::Color kGlow{1, 0.9f, 0.3f, 0.4f};
 constexpr engine::Vec2 kExpBarSize{700, 40};
 constexpr engine::Color kExpBarBack{0.35f, 0.35f, 0.35f, 1};
+constexpr engine::Color kCelebrationDim{0, 0, 0, 0.5f};
+constexpr engine::Vec2 kPauseButtonSize{60, 110};
 
 void PlaceholderAnimator(engine::Object& object, const char* controller) {
   object.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
@@ -40,7 +42,6 @@ void BuildTexts(engine::Scene& scene, engine::Transform& panel) {
   MakeLabel(scene, HudName::kMoneyAmount, panel, {300, 880}, "0", kBodyFont);
   MakeLabel(scene, HudName::kTutorialText, panel, {0, 600}, "", kBodyFont);
   MakeLabel(scene, HudName::kTutorialText2, panel, {0, 540}, "", kSmallFont);
-  MakeLabel(scene, HudName::kNewBestText, panel, {0, 300}, "", kBodyFont);
 }
 
 void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {
@@ -100,32 +101,45 @@ void BuildButtons(engine::Scene& scene, engine::Transform& panel) {
       BuildRhythmButton(scene, panel, HudName::kDemonButton, {300, -700}));
 }
 
-void BuildCelebration(engine::Scene& scene, engine::Transform& panel) {
-  engine::Object& holder = MakeElement(scene, HudName::kStarsHolder, panel, {0, 200}, {600, 200});
-  for (int i = 0; i < 3; ++i) {
-    engine::Object& star = Labelled(MakeImage(scene, "Star" + std::to_string(i), holder.transform(),
-                                              {kStarSpacing * static_cast<float>(i - 1), 0}, kStarSize));
+// Calls `op` on the hub's pause screen while it lives.
+void BindToPause(engine::Button& button, PauseMenu& pause, void (PauseMenu::*op)()) {
+  engine::Ref<PauseMenu> ref = pause;
+  button.onClick.AddListener(button, [ref, op] {
+    if (ref) (ref.get()->*op)();
+  });
+}
+
+// Full canvas; its pieces wait inactive for the overlay's "Shown" clip.
+void BuildCelebration(engine::Scene& scene, engine::Transform& panel, PauseMenu* pause) {
+  engine::Object& overlay = MakeElement(scene, HudName::kCelebrationOverlayBelts, panel, {}, {});
+  engine::RectTransform::Of(overlay).StretchToParent();
+  engine::Object& dim = MakeImage(scene, "Overlay", overlay.transform(), {}, {}, kCelebrationDim);
+  engine::RectTransform::Of(dim).StretchToParent();
+  dim.GetComponent<engine::Image>()->raycastTarget = false;
+  engine::Object& belt = MakeImage(scene, HudName::kBeltToAchieve, overlay.transform(), {0, 0}, {500, 80});
+  engine::Object& holder = MakeElement(scene, HudName::kStarsHolder, overlay.transform(), {0, 200}, {600, 200});
+  // Pop order 0, 2, 1 fills from the left.
+  for (const auto& [index, x] : {std::pair{0, -kStarSpacing}, std::pair{1, kStarSpacing}, std::pair{2, 0.0f}}) {
+    engine::Object& star =
+        Labelled(MakeImage(scene, "Star" + std::to_string(index), holder.transform(), {x, 0}, kStarSize));
     star.transform().SetLocalScale(kHiddenStar);
   }
-  // Shown by the exam celebration only.
-  MakeImage(scene, HudName::kBeltToAchieve, panel, {0, 0}, {500, 80})
-      .GetComponent<engine::Image>()
-      ->SetEnabled(false);
-  PlaceholderAnimator(MakeElement(scene, HudName::kCelebrationOverlayBelts, panel, {}, {1080, 1920}),
-                      "anim/hud_celebration_overlay.json");
-  MakeElement(scene, HudName::kWatchAdPanel, panel, {0, -300}, {800, 400});
-  PlaceholderAnimator(MakeLabel(scene, HudName::kScoreTextAnim, panel, {0, -100}, "", kBodyFont),
-                      "anim/hud_fly_to_bar.json");
-  PlaceholderAnimator(MakeLabel(scene, HudName::kCollectedScrollsAnim, panel, {0, -160}, "", kBodyFont),
-                      "anim/hud_fly_to_bar.json");
+  engine::Object& next = MakeLabel(scene, "ContinueButton", overlay.transform(), {0, -860}, "CONTINUE", kBodyFont);
+  if (pause != nullptr) BindToPause(next.AddComponent<engine::Button>(), *pause, &PauseMenu::LevelSelect);
+  for (engine::Object* piece : {&dim, &belt, &holder, &next}) piece->SetActive(false);
+  PlaceholderAnimator(overlay, "anim/hud_celebration_overlay.json");
 }
-// Developer builds only: a way back to the menu until the pause screen's exits exist.
-void BuildDeveloperExit(engine::Scene& scene, engine::Transform& panel) {
-  if (!scene.world().developerBuild()) return;
-  engine::Object& exit = MakeLabel(scene, "DevMenuButton", panel, {440, -880}, "MENU", kSmallFont);
-  auto& button = exit.AddComponent<engine::Button>();
-  engine::World& world = scene.world();
-  button.onClick.AddListener(button, [&world] { world.sceneManager().LoadScene(SceneIndex::kMenu); });
+
+// In the bottom band the touch zones leave free; the bell rings while the pause starts.
+void BuildPauseButton(engine::Scene& scene, engine::Transform& panel, PauseMenu* pause) {
+  engine::Object& object = MakeLabel(scene, HudName::kPauseButton, panel, {440, -880}, "PAUSE", kSmallFont);
+  // Narrow, so it takes no press meant for the fighter's last power-up button beside it.
+  engine::RectTransform::Of(object).sizeDelta = kPauseButtonSize;
+  MakeImage(scene, HudName::kBellRing, object.transform(), {0, 60}, {60, 60}, kGlow).SetActive(false);
+  PlaceholderAnimator(object, "anim/hud_pause_bell.json");
+  if (pause == nullptr) return;
+  BindToPause(object.AddComponent<engine::Button>(), *pause, &PauseMenu::PauseButtonPress);
+  pause->pauseBell = object.GetComponent<engine::Animator>();
 }
 }  // namespace
 
@@ -135,6 +149,8 @@ void BuildHudPanel(engine::Scene& scene, engine::Transform& panel) {
   BuildShuiMeter(scene, panel);
   BuildPowerupIcons(scene, panel);
   BuildButtons(scene, panel);
-  BuildCelebration(scene, panel);
-  BuildDeveloperExit(scene, panel);
+  engine::Transform* hub = panel.parent();
+  PauseMenu* pause = hub != nullptr ? hub->gameObject().GetComponent<PauseMenu>() : nullptr;
+  BuildCelebration(scene, panel, pause);
+  BuildPauseButton(scene, panel, pause);
 }

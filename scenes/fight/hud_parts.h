@@ -28,7 +28,8 @@ engine::Object& Labelled(engine::Object& object);
 // A stand-in picture: the backend draws a box labelled with its name.
 std::shared_ptr<const engine::Sprite> PlaceholderSprite(std::string name);
 
-// The hub "UIManager_" with children 0 underlay, 1 panel, 2..7 the lane warnings.
+// The hub "UIManager_" with children 0 underlay, 1 panel, 2..7 the lane warnings; the end screen
+// adds 8 the end window, 9 the watch-ad panel and 10 the pause canvas.
 UIManager& BuildHudHub(engine::Scene& scene);
 void BuildHudPanel(engine::Scene& scene, engine::Transform& panel);
 void BuildEndScreen(engine::Scene& scene, engine::Transform& hub);

@@ -4,6 +4,9 @@
 
 #include "common/menu_scene_names.h"
 #include "common/save_keys.h"
+#include "common/sound_names.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/ui/image.h"
 #include "progression/menu_sound_manager.h"
 #include "scenes/fight/hud_parts.h"
@@ -159,6 +162,7 @@ class MenuExpBarTest : public HudFixture {
   void LoadMenu() {
     world.LoadSceneNow(SceneIndex::kMenu, "Menu", [this](engine::Scene& scene) {
       sound = &scene.CreateObject(std::string(MenuSceneName::kSoundManager)).AddComponent<MenuSoundManager>();
+      sound->expFillClip = std::string(SoundName::kMenuFillExp);
       engine::Object& canvas = scene.CreateObject("Canvas");
       engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));
       hubObject.tag = std::string(ObjectTag::kUIManager);
@@ -186,7 +190,7 @@ TEST_F(MenuExpBarTest, CatchUpDropsTheFillByWhatIsLeftAndClimbsBack) {
   EXPECT_FLOAT_EQ(fill().fillAmount(), 0.5f);
   EXPECT_FALSE(bar->busyFillingBar);
   EXPECT_EQ(Count(bar->calls, "PlayFillExpSound"), 13);  // counted from the total 50, not the 30 shown
-  EXPECT_EQ(Count(sound->calls, "PlayFillExpSound"), 13);
+  EXPECT_EQ(Count(world.audio().recording()->PlayedClips(), std::string(SoundName::kMenuFillExp)), 13);
   EXPECT_EQ(
       Count(world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>()->calls, "ScoreAnimation"), 0);
 }

@@ -191,7 +191,7 @@ TEST_F(HudFixture, SceneStartClearsTutorialTextsAndHidesEndScreenPieces) {
   EXPECT_FALSE(named(HudName::kNewBestText).activeSelf());
   EXPECT_FALSE(scoreWindow().activeSelf());
   EXPECT_EQ(label(HudName::kMoneyAmount).text, label(HudName::kMoneyAmount2).text);
-  EXPECT_EQ(world.Find("DevMenuButton"), nullptr);
+  EXPECT_NE(world.Find(HudName::kPauseButton), nullptr);
 }
 
 }  // namespace
@@ -289,6 +289,17 @@ TEST(BareHubTest, AHubAloneStartsAndAnswersEveryCall) {
   hub.ZoomInCamera();
   hub.ZoomOutCamera();
   hub.fullEX = true;
+  // The end of the match and the celebration with nothing of the end screen in the scene.
+  hub.QueEndScreen();
+  hub.AdWatched(2);
+  hub.CloseAd();
+  hub.AdIgnored();
+  hub.CollectedExpScroll(2);
+  hub.ScoreAnimation();
+  hub.SetAchievableBeltColor(3);
+  hub.QueueCelebrationScreen();
+  hub.UpdateFinalValues();
+  hub.CloseEndScreen();
   Score& score = *world.Find(SceneName::kScore)->GetComponent<Score>();
   score.AddScore();
   score.AddDemonScore();

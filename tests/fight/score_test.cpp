@@ -172,9 +172,10 @@ class BestLineTest : public HudFixture {
   }
 };
 
-TEST_F(BestLineTest, WithoutATableShowsZeroAndNoName) {
+// The end window's table writes its eight fresh slots at creation.
+TEST_F(BestLineTest, AFreshTableShowsZeroAndTheNewSlotsName) {
   LoadFight();
-  EXPECT_EQ(BestLine(), "BEST:        0");
+  EXPECT_EQ(BestLine(), "BEST:   NAME     0");
 }
 
 TEST_F(BestLineTest, ShowsSlotZeroLiterally) {

@@ -13,7 +13,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
 #include "presentation/audio_manager.h"
@@ -122,7 +125,8 @@ TEST(NormalsChainTest, OutsideTheFightNoCodesAreSentAndTheMovesStillPlay) {
 TEST(NormalsChainTest, TheSwingSoundPlaysOncePerHardPunchOnly) {
   NormalsFixture f;
   auto swings = [&] {
-    return std::count(f.audio().calls.begin(), f.audio().calls.end(), "PlaySwingArmSound");
+    const std::vector<std::string> played = f.audio().world().audio().recording()->PlayedClips();
+    return std::count(played.begin(), played.end(), "swingArm");
   };
   f.Play({{'P', 0}, {'P', 0.25}, {'K', 0.52}});
   EXPECT_EQ(swings(), 0);

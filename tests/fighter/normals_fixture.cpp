@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/scene_names.h"
+#include "common/sound_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -77,6 +78,7 @@ NormalsFixture::NormalsFixture(NormalsSceneOptions options) : world_(TestWorld()
   world_.LoadSceneNow(options.sceneIndex, "normals fixture", [&](engine::Scene& scene) {
     engine::Object& audio = scene.CreateObject(std::string(SceneName::kAudioManager));
     audio_ = &audio.AddComponent<AudioManager>();
+    audio_->SetClips(SoundName::kFight);
     engine::Object& fighter = options.withHeadAndBelt ? BuildFighterBody(scene) : BuildBareFighter(scene);
     if (options.withTouchZones) {
       BuildFighterHud(scene);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "fight/rhythm_bar.h"
 #include "fight/score.h"
 #include "opponent_fixture.h"
@@ -59,7 +61,7 @@ struct Row {
   std::function<void(Bag&)> state;
   std::function<void(Bag&)> hit;
   const char* trigger;  // "" when the body is not told
-  const char* sound;    // the AudioManager log line, or ""
+  const char* sound;    // the clip heard, or ""
   const char* freeze;   // FreezeFrame call, or ""
   const char* meter;    // GainMeter call, or ""
   float factor;
@@ -68,35 +70,35 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"light_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh", "PlayHitSound1",
+    {"light_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh", "hit1",
      "FreezeFrame(0.04)", "GainMeter(1)", 1, 5, true},
     {"light_high_in_danger", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtHigh(); },
-     "hitHeavyHigh", "PlayHitSound2", "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
+     "hitHeavyHigh", "hit2", "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
     {"high_no_flinch", [](Bag& b) { b.armoredAtk = true; }, [](Bag& b) { b.HurtHigh(); }, "", "",
      "FreezeFrame(0.04)", "GainMeter(1)", 1, 5, false},
-    {"light_low", [](Bag&) {}, [](Bag& b) { b.HurtLow(); }, "hitTrigLow", "PlayHitSound1",
+    {"light_low", [](Bag&) {}, [](Bag& b) { b.HurtLow(); }, "hitTrigLow", "hit1",
      "FreezeFrame(0.08)", "GainMeter(1)", 1, 5, true},
     {"heavy_low", [](Bag& b) { b.rhythmDanger = true; }, [](Bag& b) { b.HurtLow(); }, "hitLow2",
-     "PlayHitSound2", "FreezeFrame(0.08)", "GainMeter(1)", 1, 5, true},
-    {"juggle", [](Bag&) {}, [](Bag& b) { b.HurtJuggleUp(); }, "hitJuggle", "PlayHitSound3",
+     "hit2", "FreezeFrame(0.08)", "GainMeter(1)", 1, 5, true},
+    {"juggle", [](Bag&) {}, [](Bag& b) { b.HurtJuggleUp(); }, "hitJuggle", "hit3",
      "FreezeFrame(0.04)", "GainMeter(1)", 5, 10, true},
     {"high_reset", [](Bag& b) { b.HurtJuggleBool = true; }, [](Bag& b) { b.HurtHigh2(); }, "resetHitHigh",
-     "PlayHitSound3", "FreezeFrame(0.04)", "GainMeter(1)", 2, 10, true},
+     "hit3", "FreezeFrame(0.04)", "GainMeter(1)", 2, 10, true},
     {"slam", [](Bag& b) { b.doingDropKick = true; }, [](Bag& b) { b.HurtAirAtk(); }, "Slammed",
-     "PlayHitSound3", "FreezeFrame(0.04)", "GainMeter(1)", 6, 10, true},
-    {"heavy_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh2(); }, "hitHeavyHigh", "PlayHitSound2",
+     "hit3", "FreezeFrame(0.04)", "GainMeter(1)", 6, 10, true},
+    {"heavy_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh2(); }, "hitHeavyHigh", "hit2",
      "FreezeFrame(0.04)", "GainMeter(1)", 3, 5, true},
-    {"sweep", [](Bag&) {}, [](Bag& b) { b.HurtSwept(); }, "hitHeavyLow", "PlayHitSound2", "FreezeFrame(0.09)",
+    {"sweep", [](Bag&) {}, [](Bag& b) { b.HurtSwept(); }, "hitHeavyLow", "hit2", "FreezeFrame(0.09)",
      "GainMeter(1)", 5, 12, true},
-    {"twist", [](Bag&) {}, [](Bag& b) { b.HurtTwistKD(); }, "TwistKD", "PlayHitSound2", "FreezeFrame(0.09)",
+    {"twist", [](Bag&) {}, [](Bag& b) { b.HurtTwistKD(); }, "TwistKD", "hit2", "FreezeFrame(0.09)",
      "GainMeter(1.2)", 6, 14, true},
-    {"wall_bounce", [](Bag&) {}, [](Bag& b) { b.HurtHeavyKick(); }, "hitTrigMid", "PlayHitSound2",
+    {"wall_bounce", [](Bag&) {}, [](Bag& b) { b.HurtHeavyKick(); }, "hitTrigMid", "hit2",
      "FreezeFrame(0.09)", "GainMeter(1.1)", 5, 12, true},
-    {"hard_wall_bounce", [](Bag&) {}, [](Bag& b) { b.HurtHardWallBounce(); }, "Juggle2", "PlayHitSound3",
+    {"hard_wall_bounce", [](Bag&) {}, [](Bag& b) { b.HurtHardWallBounce(); }, "Juggle2", "hit3",
      "FreezeFrame(0.09)", "GainMeter(1)", 6, 15, true},
     {"wall_break", [](Bag& b) { b.nextHitTransition = true; }, [](Bag& b) { b.HurtWallBounce(); },
-     "wallBreak", "PlayHitSound2", "FreezeFrame(0.09)", "GainMeter(1.2)", 9, 10, true},
-    {"otg", [](Bag&) {}, [](Bag& b) { b.OTGHurt(); }, "OTG", "PlayHitSound3", "FreezeFrame(0.09)",
+     "wallBreak", "hit2", "FreezeFrame(0.09)", "GainMeter(1.2)", 9, 10, true},
+    {"otg", [](Bag&) {}, [](Bag& b) { b.OTGHurt(); }, "OTG", "hit3", "FreezeFrame(0.09)",
      "GainMeter(1)", 8, 15, true},
 };
 
@@ -110,12 +112,14 @@ TEST_P(ReactionRows, PlaysTakesAndCounts) {
   row.state(*bag);
   Clear();
   engine::Log::Clear();
+  world.audio().recording()->Clear();
   row.hit(*bag);
   if (*row.trigger != '\0') {
     EXPECT_TRUE(body().GetBool(row.trigger));
   }
   if (*row.sound != '\0') {
-    EXPECT_TRUE(engine::Log::Contains(std::string("AudioManager.") + row.sound));
+    const std::vector<std::string> played = world.audio().recording()->PlayedClips();
+    EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
   }
   EXPECT_EQ(Count(fx->calls, row.freeze), 1);
   EXPECT_EQ(Count(player->calls, row.meter), 1);

@@ -1,4 +1,6 @@
 // The receiving boxes: what each fighter hitbox tag does on each kind of box, in order.
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "opponent/hurt_check.h"
 
 #include <algorithm>
@@ -232,9 +234,9 @@ TEST_F(HurtCheckTest, PunishesHoldForASecondAndBlocksSound) {
   EXPECT_TRUE(bag->punished);
   run.StepSeconds(0.2);
   EXPECT_FALSE(bag->punished);
-  engine::Log::Clear();
+  world.audio().recording()->Clear();
   bag->SuccesfullBlock(2);
-  EXPECT_TRUE(engine::Log::Contains("AudioManager.PlayBlockSound"));
+  EXPECT_EQ(world.audio().recording()->PlayedClips(), std::vector<std::string>{"block"});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ SdlRunner::SdlRunner(World& world, std::unique_ptr<SdlContext> context)
   world_.screen().height = area.h;
   world_.screen().dpi = context_->displayDpi();
   if (auto device =
-          SdlAudioDevice::Open(world_.audio().clips(), std::string(DOJO_SOURCE_DIR) + "/assets/audio")) {
+          SdlAudioDevice::Open(world_.audio().clips(), std::string(DOJO_AUDIO_DIR))) {
     world_.audio().SetDevice(std::move(device));
   }
   world_.services().SetUrlOpener([](const std::string& url) {

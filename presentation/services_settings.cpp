@@ -1,0 +1,67 @@
+#include "presentation/services_settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace {
+using Json = nlohmann::json;
+
+void Warn(const std::string& path, const std::string& why) {
+  engine::Log::Warn("ServicesSettings: '" + path + "' " + why + "; the built-in values are used");
+}
+
+template <class T>
+void Read(const Json& root, const char* key, T& out, const std::string& path) {
+  if (!root.contains(key)) return;
+  const Json& value = root[key];
+  if constexpr (std::is_same_v<T, bool>) {
+    if (value.is_boolean()) {
+      out = value.get<bool>();
+      return;
+    }
+  } else {
+    if (value.is_string() && !value.get<std::string>().empty()) {
+      out = value.get<std::string>();
+      return;
+    }
+  }
+  engine::Log::Warn("ServicesSettings: '" + path + "' entry \"" + key + "\" is not usable; its built-in value is kept");
+}
+}  // namespace
+
+std::string ServicesSettings::DefaultPath() { return std::string(DOJO_SOURCE_DIR) + "/assets/services.json"; }
+
+ServicesSettings ServicesSettings::Load(const std::string& path) {
+  ServicesSettings settings;
+  std::ifstream in(path);
+  if (!in) {
+    Warn(path, "cannot be read");
+    return settings;
+  }
+  Json root;
+  try {
+    root = Json::parse(in);
+  } catch (const Json::exception& e) {
+    Warn(path, std::string("is not valid JSON (") + e.what() + ")");
+    return settings;
+  }
+  if (!root.is_object()) {
+    Warn(path, "holds no object");
+    return settings;
+  }
+  Read(root, "androidId", settings.androidId, path);
+  Read(root, "appleId", settings.appleId, path);
+  Read(root, "adTestMode", settings.adTestMode, path);
+  Read(root, "leaderboard", settings.leaderboard, path);
+  Read(root, "achievementPrefix", settings.achievementPrefix, path);
+  Read(root, "termsUrl", settings.termsUrl, path);
+  Read(root, "privacyUrl", settings.privacyUrl, path);
+  return settings;
+}
+
+const ServicesSettings& ServicesSettings::Game() {
+  static const ServicesSettings settings = Load(DefaultPath());
+  return settings;
+}
