@@ -54,6 +54,11 @@ inline constexpr std::string_view kServices = "Services";  // carries MoveObject
 // and the bag reads them as its "pos1" and "pos2".
 inline constexpr std::string_view kStartMarker = "pos1";
 inline constexpr std::string_view kEndMarker = "pos2";
+// The hearts HUD and the fighter's grab check.
+inline constexpr std::string_view kFighterCanvas = "FighterCanvas";
+inline constexpr std::string_view kUIhealthStringImg = "UIhealthStringImg";
+inline constexpr std::string_view kGrabCheck = "GrabCheck";
+inline constexpr std::string_view kActionIcon = "ActionIcon";
 }  // namespace SceneName
 
 // Tags of the camera rig's own children.

@@ -15,6 +15,7 @@ constexpr const char* kIntroDriverName = "IntroDriver";
 void BuildFighter(engine::Scene& scene) {
   BuildFighterHud(scene);
   engine::Object& fighter = BuildFighterBody(scene);
+  BuildFighterDamageParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
   // Until the opponent's own intro state exists, the driver ends the intro in every build: without
