@@ -60,5 +60,6 @@ engine::Image& DamageFixture::Ball(std::string_view name) const {
 double DamageFixture::now() { return world.time().time; }
 
 void DamageFixture::RunTo(double since, double seconds) {
-  while (now() - since < seconds - 1e-6) run.StepFrame();
+  constexpr double kHalfFrame = 0.5 / 60;
+  while (now() - since < seconds - kHalfFrame) run.StepFrame();
 }

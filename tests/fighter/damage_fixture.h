@@ -43,7 +43,7 @@ class DamageFixture {
   static int Count(const std::vector<std::string>& calls, std::string_view op, std::size_t from = 0);
   bool HurtBoxesUp() const;
   engine::Image& Ball(std::string_view name) const;
-  // Steps until `seconds` have passed since `since` (scaled time), to within a frame.
+  // Steps to the frame nearest to `seconds` after `since` (scaled time).
   void RunTo(double since, double seconds);
   double now();
 };
