@@ -119,4 +119,29 @@ TEST(DamageDataTest, TheChargeHudStartsEmptyAndEachBallFlashesAndRests) {
   }
 }
 
+// In fighter-relative world units (the body's units doubled by the root's scale of 2): the bag's
+// hurt boxes seen from the fighter's stand spot are split at y 3.58 and start at x 2.02.
+TEST(DamageDataTest, EachHeavyReachesOneOfTheBagsHurtBoxesOnly) {
+  DamageFixture f;
+  constexpr float kRootScale = 2;
+  const engine::Rect top{2.02f, 3.58f, 2.0f, 4.0f};
+  const engine::Rect bottom{2.02f, -0.02f, 2.0f, 3.6f};
+  const engine::Rect fighterBox{-0.8f, 0, 2.2f, 6.4f};
+  auto fighterRelative = [&](const char* name) {
+    const auto* box = f.world.Find(name)->GetComponent<engine::BoxCollider2D>();
+    const engine::Vec2 c = box->offset;
+    return engine::Rect{(c.x - box->size.x / 2) * kRootScale, (c.y - box->size.y / 2) * kRootScale,
+                        box->size.x * kRootScale, box->size.y * kRootScale};
+  };
+  const engine::Rect spin = fighterRelative("SpinKickBox");
+  const engine::Rect sweep = fighterRelative("SweepBox");
+  EXPECT_TRUE(spin.Overlaps(top));
+  EXPECT_FALSE(spin.Overlaps(bottom));
+  EXPECT_TRUE(sweep.Overlaps(bottom));
+  EXPECT_FALSE(sweep.Overlaps(top));
+  const engine::Rect grab = fighterRelative("GrabCheck");
+  EXPECT_EQ(grab, fighterBox) << "the grab check covers the hurt boxes";
+  EXPECT_FALSE(grab.Overlaps(top) || grab.Overlaps(bottom)) << "no fighter box reaches the bag's";
+}
+
 }  // namespace
