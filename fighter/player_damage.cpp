@@ -40,7 +40,7 @@ constexpr float kShellCostPerLevel = 10;  // shell meter a blocked blow costs pe
 void Player::MissingOnce(std::string_view what) {
   if (std::find(missingLogged_.begin(), missingLogged_.end(), what) != missingLogged_.end()) return;
   missingLogged_.emplace_back(what);
-  engine::Log::Info("Player: no " + std::string(what) + "; its part of the hurt is skipped");
+  engine::Log::Info("Player: no " + std::string(what) + " in the scene; what needs it is skipped");
 }
 
 bool Player::HurtBoxesUp() {

@@ -41,9 +41,9 @@ TEST(DamageGuardTest, AFighterWithoutItsSceneTakesHitsFallsChargesAndGetsUp) {
   f.runner().StepSeconds(2);
   EXPECT_FALSE(p.KnockOutBool);
   EXPECT_EQ(p.playerHealth, 2);
-  EXPECT_TRUE(engine::Log::Contains("Player: no playerHurtBoxL; its part of the hurt is skipped"));
-  EXPECT_TRUE(engine::Log::Contains("Player: no HealthManager; its part of the hurt is skipped"));
-  EXPECT_TRUE(engine::Log::Contains("Player: no charge balls; its part of the hurt is skipped"));
+  EXPECT_TRUE(engine::Log::Contains("Player: no playerHurtBoxL in the scene; what needs it is skipped"));
+  EXPECT_TRUE(engine::Log::Contains("Player: no HealthManager in the scene; what needs it is skipped"));
+  EXPECT_TRUE(engine::Log::Contains("Player: no charge balls in the scene; what needs it is skipped"));
 }
 
 }  // namespace
