@@ -7,6 +7,7 @@
 
 #include "common/save_keys.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -137,6 +138,16 @@ TEST(KnockOutTest, AHeldZoneThrowsNothingWhileDownAlsoAfterARevive) {
     EXPECT_EQ(DamageFixture::Count(p.calls, "SweepCor"), 0);
     EXPECT_EQ(DamageFixture::Count(p.calls, "DoInstantDP2"), 0);
   }
+}
+
+TEST(KnockOutTest, AKnockOutInTheTutorialSaysSoAndRunsAsEverywhere) {
+  DamageFixture f;
+  f.p->tutorialOn = true;
+  f.p->playerHealth = 2;
+  engine::Log::Clear();
+  f.p->KOmethod1();
+  EXPECT_TRUE(f.p->KnockOutBool);
+  EXPECT_EQ(engine::Log::Count("knock-out in the tutorial"), 1u);
 }
 
 TEST(ReviveTest, DoesNothingOutsideAKnockOut) {
