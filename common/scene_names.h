@@ -56,6 +56,11 @@ inline constexpr std::string_view kStartMarker = "pos1";
 inline constexpr std::string_view kEndMarker = "pos2";
 // The soundtrack player, in the menu and the fight.
 inline constexpr std::string_view kMusic = "Music";
+// The hearts HUD and the fighter's grab check.
+inline constexpr std::string_view kFighterCanvas = "FighterCanvas";
+inline constexpr std::string_view kUIhealthStringImg = "UIhealthStringImg";
+inline constexpr std::string_view kGrabCheck = "GrabCheck";
+inline constexpr std::string_view kActionIcon = "ActionIcon";
 }  // namespace SceneName
 
 // Tags of the camera rig's own children.

@@ -33,6 +33,14 @@ inline constexpr std::string_view kParryLowColl = "parryLowColl";
 inline constexpr std::string_view kBlockBox = "BlockBox";
 }  // namespace PlayerBoxTag
 
+// Tags of the boxes that reach the fighter's grab and obstacle checks, and of the quick-action icon.
+namespace DamageTag {
+inline constexpr std::string_view kGrabHitBox = "grabHitBox";    // the bag's grab
+inline constexpr std::string_view kRocketItem = "RocketItem";    // obstacle side 1: a hard hit
+inline constexpr std::string_view kRocketItem2 = "RocketItem2";  // obstacle side 2: the hard hurt itself
+inline constexpr std::string_view kActionImage = "actionImage";
+}  // namespace DamageTag
+
 // Object tags the components find each other by.
 namespace ObjectTag {
 inline constexpr std::string_view kPlayer = "Player";

@@ -456,4 +456,61 @@ class Player : public engine::Component {
   void CountKick();
   // Writes a move's bool on the three controllers, saying so when one of them is missing.
   void SetMoveBool(std::string_view name, bool value);
+
+  // --- damage intake, knock-out and revive (player_damage*.cpp), heavy charge (player_heavy.cpp),
+  //     the parries' sequences (player_parry_moves.cpp) ---
+ public:
+  void Update() override;
+  // The hard-hurt sequence itself: no armour, no sound, no hurt-box test.
+  engine::Routine KOmethod();
+  void Grabbed();
+  void ActivateSecretStuff();
+  engine::Routine CompleteCharge(int topOrBottom);
+  engine::Routine EmptyingHeavyDown();
+  engine::Routine EmptyingHeavyUp();
+  engine::Routine FadeChargeHolder();
+  engine::Routine SpinKickCor();
+  engine::Routine SweepCor();
+  void HeavyHeldDown();
+  void HeavyHeldDown2();
+  void ResetHeavyAttack();
+  engine::Routine RealBackParryCor();
+  // Moves later work fills in (they record their name for now).
+  void DoInstantDP2();
+  void RC();
+  void Super();
+  void YinYang();
+  void NunchakuStance();
+  // Raised from the knock-out's first step until the revive has the fighter standing again.
+  bool KnockOutRunning() const { return knockOutRunning_; }
+
+ private:
+  enum class HurtKind { Hard, Light, Stagger };
+  engine::Routine LightKOmethodCor();
+  engine::Routine NoKOmethodCor();
+  engine::Routine FinalKOMethod();
+  engine::Routine ResetHurt(float time);
+  engine::Routine ActivateHurtBoxes(float timeToDeactivate);
+  engine::Routine GrabbedCouroutine();
+  engine::Routine ReviveCor();
+  engine::Routine SecretStuffCor();
+  engine::Routine GroundParry(bool Player::*flag, std::string_view trigger);
+  // A hard, light or stagger hit counts only while the left hurt box's object is active.
+  bool HurtBoxesUp();
+  void ClearHurtMoveFlags(bool alsoShortJump);
+  void StartHurtCommon(HurtKind kind);
+  void RecoverFromHurt(HurtKind kind);
+  void RefreshHearts();
+  bool HitStartsNothing(std::string_view entry);
+  void ChargeBlock(bool charging, bool& justCharged, float& timer, const engine::Ref<engine::Image>& ball,
+                   const engine::Ref<ChargeBall>& flash, int tutorialAction, void (Player::*release)());
+  void Release(bool& charging, const engine::Ref<engine::Image>& ball, bool running, float& timer,
+               engine::Routine (Player::*heavy)(), int completion, const engine::Ref<ChargeBall>& flash,
+               bool emptying, engine::Routine (Player::*empty)());
+  engine::Routine Emptying(bool Player::*inProgress, engine::Ref<engine::Image> ball);
+  void MissingOnce(std::string_view what);
+  bool knockOutRunning_ = false;
+  // Counts knock-outs, so a knock-out's end-screen wait that outlives it stays silent.
+  int knockOutSerial_ = 0;
+  std::vector<std::string> missingLogged_;
 };

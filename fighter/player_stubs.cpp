@@ -34,9 +34,6 @@ PLAYER_ROUTINE_STUB(JumpKickCor)
 PLAYER_ROUTINE_STUB(RisingPCor)
 PLAYER_ROUTINE_STUB(WindmillSu)
 PLAYER_ROUTINE_STUB(Windmill)
-PLAYER_ROUTINE_STUB(ParryLCoroutine)
-PLAYER_ROUTINE_STUB(ParryLowCoroutine)
-PLAYER_ROUTINE_STUB(ParryCoroutine)
 PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
 PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
@@ -58,8 +55,12 @@ engine::Routine Player::ShieldSwitchCor(int i) {
 }
 
 void Player::BullehPa() { Record("BullehPa"); }
+void Player::DoInstantDP2() { Record("DoInstantDP2"); }
+void Player::RC() { Record("RC"); }
+void Player::Super() { Record("Super"); }
+void Player::YinYang() { Record("YinYang"); }
+void Player::NunchakuStance() { Record("NunchakuStance"); }
 void Player::StunAtk() { Record("StunAtk"); }
-void Player::AirParry() { Record("AirParry"); }
 void Player::Jump2() { Record("Jump2"); }
 void Player::ShortJump() { Record("ShortJump"); }
 void Player::Duck() { Record("Duck"); }
@@ -69,16 +70,6 @@ void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
 void Player::SetShieldLevel() { Note("SetShieldLevel"); }
 void Player::UpdateSpeechBoxes() { Note("UpdateSpeechBoxes"); }
-// A release ends the hold of its zone whatever the throw later does with the charge.
-void Player::HeavyBtnReleased() {
-  Record("HeavyBtnReleased");
-  chargingHeavy = false;
-}
-void Player::HeavyBtnReleased2() {
-  Record("HeavyBtnReleased2");
-  chargingHeavy2 = false;
-}
-
 void Player::NormalStance(int i) { Record("NormalStance", i); }
 void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
 void Player::Celebrate() { Record("Celebrate"); }
@@ -87,18 +78,7 @@ void Player::ShuiDone() { Record("ShuiDone"); }
 void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
 void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
-void Player::KOmethod1() { Record("KOmethod1"); }
-void Player::LightKOmethod() { Record("LightKOmethod"); }
-void Player::NoKOmethod() { Record("NoKOmethod"); }
-void Player::SuccesfullBlock(int levelOfAttack) { Record("SuccesfullBlock", levelOfAttack); }
-void Player::SuccesfullParry() { Record("SuccesfullParry"); }
-void Player::RealBackParry() { Record("RealBackParry"); }
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
-// The revive's timing comes later; its end state, a fighter back on its feet, is what input needs.
-void Player::Revive() {
-  Record("Revive");
-  KnockOutBool = false;
-}
 
 void Player::AddHealth(int amount) { Record("AddHealth", amount); }
 void Player::GetItem(int type) { Record("GetItem", type); }

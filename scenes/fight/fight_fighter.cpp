@@ -10,6 +10,7 @@
 void BuildFighter(engine::Scene& scene) {
   BuildFighterHud(scene);
   engine::Object& fighter = BuildFighterBody(scene);
+  BuildFighterDamageParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
 }

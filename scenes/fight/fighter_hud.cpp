@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "fighter/active_busass.h"
 #include "fighter/charge_ball.h"
-#include "fighter/player_health.h"
 #include "scenes/fight/fighter_parts.h"
 
 namespace {
@@ -104,7 +103,6 @@ void BuildWorldPieces(engine::Scene& scene) {
   for (std::string_view glow : {SceneName::kDamageGlow, SceneName::kHealGlow, SceneName::kWaterGlow}) {
     scene.CreateObject(std::string(glow)).AddComponent<engine::SpriteRenderer>();
   }
-  scene.CreateObject(std::string(SceneName::kHealthManager)).AddComponent<PlayerHealth>();
   engine::Object& slider = scene.CreateObject(std::string(SceneName::kActiveBusass));
   slider.AddComponent<ActiveBusass>();
   scene.CreateObject("Dial", &slider.transform());
@@ -123,4 +121,5 @@ void BuildFighterHud(engine::Scene& scene) {
   BuildChargeDisplay(scene, canvas.transform());
   BuildMeters(scene, canvas.transform());
   BuildWorldPieces(scene);
+  BuildFighterDamageHud(scene, canvas.transform());
 }

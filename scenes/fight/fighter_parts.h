@@ -3,6 +3,7 @@
 namespace engine {
 class Object;
 class Scene;
+class Transform;
 }  // namespace engine
 
 // "Player_prime" with its body, head and belt, its boxes and its stage markers.
@@ -11,3 +12,7 @@ engine::Object& BuildFighterBody(engine::Scene& scene);
 void BuildFighterHud(engine::Scene& scene);
 // The touch zones under "Main Camera"; returns the intro-skip zone's object.
 engine::Object& BuildFighterTouchZones(engine::Scene& scene);
+// The hearts, the charge balls' flashes and the quick-action icon, under the fighter's canvas.
+void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
+// The damage glow, the grab check and the heavies' hitboxes, on the built fighter.
+void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);

@@ -151,8 +151,10 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   s.RunTo(4);
   engine::TouchScript hold(s.world);
   const int oneSecond = 60;
-  hold.Hold(sp::kLowHeavy, 2 * oneSecond).At(oneSecond).Tap(sp::kParryLeft, 1);
-  for (int frame = 0; frame < 2 * oneSecond; ++frame) {
+  // Shorter than a full charge, which would lock charging and drop the hold.
+  const int hold_frames = oneSecond * 3 / 2;
+  hold.Hold(sp::kLowHeavy, hold_frames).At(oneSecond).Tap(sp::kParryLeft, 1);
+  for (int frame = 0; frame < hold_frames; ++frame) {
     hold.Step(s.runner);
     ASSERT_TRUE(s.player->chargingHeavy) << "frame " << frame;
   }

@@ -213,6 +213,8 @@ TEST(KnockedOutInputTest, NoMoveStartsBehindTheEndScreenUntilTheRevive) {
   EXPECT_FALSE(p.swipedDown);
 
   p.Revive();
+  // The fighter stands 1.8 s after the revive starts.
+  f.runner().StepSeconds(1.85);
   mark = p.calls.size();
   tryEverything();
   const Calls after = f.CallsSince(mark);

@@ -106,7 +106,8 @@ TEST(TouchZonesTest, TheStunSwitchBlocksPunchAndKickButNotTheParry) {
   EXPECT_EQ(Moves(t.CallsSince(mark)), Calls{"ParryLCoroutine"});
   EXPECT_TRUE(engine::Log::Contains("StunCOll ON"));
   t.taps->CheckActive(false);
-  t.player->parryingLeft = false;  // the parry's own end would clear it
+  t.player->doingParry = false;  // the parry clip's end event, which gives the kick back
+  t.runner.StepSeconds(0.15);
   mark = t.player->calls.size();
   engine::TapAt(t.runner, sp::kKick);
   EXPECT_EQ(Moves(t.CallsSince(mark)), Calls{"LightKickCor"});
@@ -184,7 +185,8 @@ TEST_F(HoldTest, OneFingerOnTheLowZoneChargesAndReleasesTheHighCharge) {
   EXPECT_EQ(Count(t.CallsSince(mark), "HeavyBtnReleased2"), 20);
   touches.Run(t.runner);
   EXPECT_FALSE(t.player->chargingHeavy);
-  EXPECT_EQ(Count(t.CallsSince(mark), "HeavyBtnReleased"), 1);
+  // The finger's up, then the fighter's own step seeing the charge stop.
+  EXPECT_EQ(Count(t.CallsSince(mark), "HeavyBtnReleased"), 2);
 }
 
 TEST_F(HoldTest, AParryTapDuringALowHoldKeepsTheCharge) {
@@ -221,7 +223,8 @@ TEST_F(HoldTest, ASystemCancelDuringAHoldReleasesIt) {
   touches.Run(t.runner);
   t.runner.StepFrames(3);
   EXPECT_FALSE(t.player->chargingHeavy);
-  EXPECT_EQ(Count(t.CallsSince(mark), "HeavyBtnReleased"), 1);
+  // The cancel's up, then the fighter's own step seeing the charge stop.
+  EXPECT_EQ(Count(t.CallsSince(mark), "HeavyBtnReleased"), 2);
 }
 
 TEST_F(HoldTest, SlidingIntoTheOtherHeavyZoneReleasesTheFirst) {

@@ -1,0 +1,61 @@
+// Cost of a fight frame while the fighter charges: the high zone held, a finger resting in it so
+// the low zone is released every frame, and the low ball draining with a fade started each frame;
+// beside the same fight left alone.
+#include <benchmark/benchmark.h>
+
+#include "common/save_keys.h"
+#include "common/scene_index.h"
+#include "common/tags.h"
+#include "engine/backend/headless/headless_runner.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/scene_manager.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/image.h"
+#include "fighter/player.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+constexpr int kFramesPerRound = 600;  // 10 s of frames, then the low ball is full again
+
+struct Fight {
+  engine::World world{Options()};
+  engine::HeadlessRunner run{world};
+  Player* player = nullptr;
+
+  Fight() {
+    engine::Log::SetEcho(false);
+    world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
+    RegisterGameScenes(world.sceneManager());
+    world.sceneManager().LoadNow(SceneIndex::kFight);
+    run.StepSeconds(5);  // past the intro, controls on
+    player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  }
+  static engine::WorldOptions Options() {
+    engine::WorldOptions options;
+    options.seed = 1;
+    return options;
+  }
+};
+
+void BM_FightFrameIdle(benchmark::State& state) {
+  Fight fight;
+  for (auto _ : state) fight.run.StepFrame();
+}
+BENCHMARK(BM_FightFrameIdle);
+
+void BM_FightFrameChargingWithADrainingBall(benchmark::State& state) {
+  Fight fight;
+  Player& p = *fight.player;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % kFramesPerRound == 0 && p.ChargeHeavyBall) p.ChargeHeavyBall->SetFillAmount(0.99f);
+    p.chargingHeavy2 = true;
+    p.HeavyBtnReleased();
+    fight.run.StepFrame();
+  }
+}
+BENCHMARK(BM_FightFrameChargingWithADrainingBall);
+
+}  // namespace
