@@ -55,6 +55,12 @@ class AudioManager : public engine::Component {
   void PlayMoneySound();     // each coin of an end-of-match gold count
   void PlayFillExpSound();   // each click of the experience bar
 
+  // Obstacle breaks; recording stand-ins until the sound set carries their clips.
+  void PlayChairBreak();
+  void PlayIceBreak();
+  void PlayGlassBreak();
+  void PlayTreeBreak();
+
   // Filled at creation from this object's sources, in `Sound` order.
   std::array<engine::Ref<engine::AudioSource>, kSoundCount> sources;
   // Played directly by the bag and the finisher slider.
