@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
-#include "stage/obstacle_links.h"
+#include "stage/obstacle.h"
 
-namespace engine {
-class Animator;
-class BoxCollider2D;
-}  // namespace engine
-class TouchTarget;
-
-class Barrel : public engine::Component {
+class Barrel : public Obstacle {
  public:
+  static constexpr float kBudget = 29;  // moving frames x 0.1
+
   // Obstacle types; the templates carry 0, 1, 2, 4, 7, 8, 9 and 11.
   static constexpr int kLoot = 0;
   static constexpr int kStickCarrier = 1;
@@ -43,28 +38,19 @@ class Barrel : public engine::Component {
   void ParrydSlipper();
   void ParrydLowTarget();
 
-  float speed = 0;  // 0: drawn at set-up
-  int type = 0;
-  float timeToMoveObj = 29;
-  float localScaleVal = 0.1f;
+  Barrel() : Obstacle(kBudget) {}
+
   float count = 0;  // shared by every flight of the object, never reset
   bool collidedRight = false;
   bool parrydDodgeBallBl = false;
   bool broken = false;
 
-  ObstacleLinks links;
-  engine::Ref<engine::Object> tapTarget, shadow, barFill, barUnderlay;
-  engine::Ref<engine::Animator> animator;
-  engine::Ref<engine::BoxCollider2D> collider;
-
  private:
   // barrel.cpp: set-up and the straight runs.
   void DrawSpeed();
   void StartDrift();
-  engine::Routine MoveBarrel();
   engine::Routine KickedBall();
   engine::Routine GradualDownScale();
-  void ShowBar(bool on);
   void SetTapKind(int kind);
 
   // barrel_contacts.cpp
@@ -75,7 +61,6 @@ class Barrel : public engine::Component {
   void Break(bool onHead);
   void ParryCommon(int sparkPoint);
   void SetCollider(bool on);
-  void StandOnFloorPlane();
   void Trigger(std::string_view name);
 
   // barrel_flights.cpp

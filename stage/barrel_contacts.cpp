@@ -201,11 +201,6 @@ void Barrel::SetCollider(bool on) {
   if (collider) collider->SetEnabled(on);
 }
 
-void Barrel::StandOnFloorPlane() {
-  const engine::Vec3 local = transform().localPosition();
-  transform().SetLocalPosition({local.x, local.y, 0});
-}
-
 void Barrel::Trigger(std::string_view name) {
   if (animator) animator->SetTrigger(name);
 }

@@ -12,24 +12,19 @@
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "presentation/audio_manager.h"
+#include "stage/obstacle_links.h"
 
 namespace {
+constexpr const char* kOwner = "Crate";
 constexpr float kBreakLead = 0.1f;       // the break shows before the zoom
 constexpr float kCelebrationWait = 1.1f;  // the fighter's cheer plays before the screen
 constexpr int kLightHit = 1, kLightLoss = 1, kHeavyLoss = 2;
-
-template <class T>
-engine::Ref<T> Partner(engine::Object* holder, const char* what) {
-  T* found = holder != nullptr ? holder->GetComponent<T>() : nullptr;
-  if (found == nullptr) engine::Log::Warn(std::string("Crate: no ") + what + "; its steps are skipped");
-  return found;
-}
 }  // namespace
 
 void Crate::Start() {
-  audioManager = Partner<AudioManager>(Find(SceneName::kAudioManager), "AudioManager on 'AudioManager'");
-  uiManager = Partner<UIManager>(FindWithTag(ObjectTag::kUIManager), "UIManager tagged 'UIManager'");
-  player = Partner<Player>(FindWithTag(ObjectTag::kPlayer), "fighter tagged 'Player'");
+  audioManager = PartnerOn<AudioManager>(Find(SceneName::kAudioManager), kOwner, "AudioManager on 'AudioManager'");
+  uiManager = PartnerOn<UIManager>(FindWithTag(ObjectTag::kUIManager), kOwner, "UIManager tagged 'UIManager'");
+  player = PartnerOn<Player>(FindWithTag(ObjectTag::kPlayer), kOwner, "fighter tagged 'Player'");
   animator = GetComponent<engine::Animator>();
   if (!animator) engine::Log::Warn("Crate: no animator on " + gameObject().name);
   examOrEndless = prefs().HasKey(SaveKeys::kCurrentExam) ? prefs().GetInt(SaveKeys::kCurrentExam) : 0;

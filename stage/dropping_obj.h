@@ -3,16 +3,11 @@
 // hit, blocked or when it reaches the floor, and may leave loot.
 #include <string_view>
 
-#include "engine/core/component.h"
-#include "stage/obstacle_links.h"
+#include "stage/obstacle.h"
 
-namespace engine {
-class Animator;
-class BoxCollider2D;
-}  // namespace engine
-
-class DroppingObj : public engine::Component {
+class DroppingObj : public Obstacle {
  public:
+  static constexpr float kBudget = 18;  // moving frames x 0.1
   static constexpr int kLoot = 0;
   static constexpr int kStickCarrier = 1;
   static constexpr int kFast = 2;
@@ -26,21 +21,11 @@ class DroppingObj : public engine::Component {
   void DestroyBarrel();
   void MoveBarrel1(int type);
 
-  float speed = 0;  // 0: drawn at set-up
-  int type = 0;
-  float timeToMoveObj = 18;
-  float localScaleVal = 0.1f;
-
-  ObstacleLinks links;
-  engine::Ref<engine::Object> tapTarget, shadow, barFill, barUnderlay;
-  engine::Ref<engine::Animator> animator;
-  engine::Ref<engine::BoxCollider2D> collider;
+  DroppingObj() : Obstacle(kBudget) {}
 
  private:
   void StartFall();
-  engine::Routine MoveBarrel();
   engine::Routine GrowShadow();
-  void ShowBar(bool on);
 
   engine::RoutineHandle fall_;
 };

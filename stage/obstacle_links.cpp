@@ -11,21 +11,16 @@
 #include "presentation/fx_manager.h"
 #include "stage/drop_manager.h"
 
-namespace {
-template <class T>
-T* On(engine::Object* holder, std::string_view owner, std::string_view what) {
-  T* found = holder != nullptr ? holder->GetComponent<T>() : nullptr;
-  if (found == nullptr) engine::Log::Warn(std::string(owner) + ": no " + std::string(what) + "; its steps are skipped");
-  return found;
+void WarnMissingPartner(std::string_view owner, std::string_view what) {
+  engine::Log::Warn(std::string(owner) + ": no " + std::string(what) + "; its steps are skipped");
 }
-}  // namespace
 
 void ObstacleLinks::Find(const engine::Component& host, std::string_view owner) {
-  player = On<Player>(host.FindWithTag(ObjectTag::kPlayer), owner, "fighter tagged 'Player'");
-  score = On<Score>(host.Find(SceneName::kScore), owner, "Score on 'Score'");
-  fxManager = On<FXManager>(host.Find(SceneName::kFXManager), owner, "FXManager on 'FXManager'");
-  audioManager = On<AudioManager>(host.Find(SceneName::kAudioManager), owner, "AudioManager on 'AudioManager'");
-  dropManager = On<DropManager>(host.Find(SceneName::kDropManager), owner, "DropManager on 'DropManager'");
+  player = PartnerOn<Player>(host.FindWithTag(ObjectTag::kPlayer), owner, "fighter tagged 'Player'");
+  score = PartnerOn<Score>(host.Find(SceneName::kScore), owner, "Score on 'Score'");
+  fxManager = PartnerOn<FXManager>(host.Find(SceneName::kFXManager), owner, "FXManager on 'FXManager'");
+  audioManager = PartnerOn<AudioManager>(host.Find(SceneName::kAudioManager), owner, "AudioManager on 'AudioManager'");
+  dropManager = PartnerOn<DropManager>(host.Find(SceneName::kDropManager), owner, "DropManager on 'DropManager'");
 }
 
 engine::Object* ObstacleChild(const engine::Component& host, std::string_view owner, int index,

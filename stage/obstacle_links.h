@@ -22,6 +22,16 @@ class ObstacleLinks {
   engine::Ref<DropManager> dropManager;
 };
 
+void WarnMissingPartner(std::string_view owner, std::string_view what);
+
+// The T on `holder`, or null with one log line "<owner>: no <what>; its steps are skipped".
+template <class T>
+T* PartnerOn(engine::Object* holder, std::string_view owner, std::string_view what) {
+  T* found = holder != nullptr ? holder->GetComponent<T>() : nullptr;
+  if (found == nullptr) WarnMissingPartner(owner, what);
+  return found;
+}
+
 // Child `index` of the obstacle, or null with one log line naming what it was for.
 engine::Object* ObstacleChild(const engine::Component& host, std::string_view owner, int index,
                               std::string_view role);

@@ -91,6 +91,7 @@ class RocketPhaseManager : public engine::Component {
  private:
   void StartCourse(int examNr);
   void PerformStreamCode(int code);
+  void PickOnLane(int warning, int lane);
   void Perform(const PatternSpawn& spawn);
   void Warn(int side);
   void WarnParry(int side);

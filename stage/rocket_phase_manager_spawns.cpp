@@ -139,25 +139,19 @@ void RocketPhaseManager::WarnParry(int side) {
   if (uiManager) uiManager->RocketModeWarning(side, kParryWarningType);
 }
 
-void RocketPhaseManager::SpawnHigh() {
+// The five objects of a lane, by a draw; the ball and the slipper come with the parry warning.
+void RocketPhaseManager::PickOnLane(int warning, int lane) {
   switch (random().Range(0, kLanePicks)) {
-    case 0: Warn(kWarnHigh); SpawnChair(kHigh); break;
-    case 1: WarnParry(kWarnHigh); SpawnDodgeBall(kHigh); break;
-    case 2: Warn(kWarnHigh); SpawnIce(kHigh); break;
-    case 3: Warn(kWarnHigh); SpawnFightStick(kHigh); break;
-    default: WarnParry(kWarnHigh); SpawnSlipper(kHigh); break;
+    case 0: Warn(warning); SpawnChair(lane); break;
+    case 1: WarnParry(warning); SpawnDodgeBall(lane); break;
+    case 2: Warn(warning); SpawnIce(lane); break;
+    case 3: Warn(warning); SpawnFightStick(lane); break;
+    default: WarnParry(warning); SpawnSlipper(lane); break;
   }
 }
 
-void RocketPhaseManager::SpawnMid() {
-  switch (random().Range(0, kLanePicks)) {
-    case 0: Warn(kWarnMid); SpawnChair(kMid); break;
-    case 1: WarnParry(kWarnMid); SpawnDodgeBall(kMid); break;
-    case 2: Warn(kWarnMid); SpawnIce(kMid); break;
-    case 3: Warn(kWarnMid); SpawnFightStick(kMid); break;
-    default: WarnParry(kWarnMid); SpawnSlipper(kMid); break;
-  }
-}
+void RocketPhaseManager::SpawnHigh() { PickOnLane(kWarnHigh, kHigh); }
+void RocketPhaseManager::SpawnMid() { PickOnLane(kWarnMid, kMid); }
 
 // The exam courses' own order: the slipper and the ice block swap places.
 void RocketPhaseManager::SpawnMid(int type) {

@@ -125,7 +125,9 @@ TEST_F(BarrelTest, ContactsByTypeAndTag) {
               c.sounds);
     EXPECT_EQ(static_cast<int>(Only(Since(drops->calls, dropFrom), {"SpawnItem(1,2)"}).size()), c.lootRolls);
     // A loot roll may itself give a stick; only the carriers are counted.
-    if (c.lootRolls == 0) EXPECT_EQ(Copies("StickPickup").size() - sticksFrom, static_cast<std::size_t>(c.sticks));
+    if (c.lootRolls == 0) {
+      EXPECT_EQ(Copies("StickPickup").size() - sticksFrom, static_cast<std::size_t>(c.sticks));
+    }
     world.Destroy(barrel.gameObject());
   }
 }
