@@ -155,3 +155,15 @@ TEST_F(StageTest, AParryBeatsTheHurtBoxesOfTheSameFrame) {
   EXPECT_TRUE(ball.GetComponent<Barrel>()->parrydDodgeBallBl);
   EXPECT_FALSE(ball.GetComponent<Barrel>()->broken);
 }
+
+// A crate in a scene without the hub, the sound service or the fighter still breaks and goes.
+TEST_F(StageTest, CrateWithoutItsPartnersLogsAndStillBreaks) {
+  Load({.fighter = false, .hub = false});
+  engine::Object& copy = *world.Instantiate(director->crateObj, nullptr, {});
+  run.StepFrame();
+  EXPECT_EQ(engine::Log::Count("Crate: no UIManager tagged 'UIManager'; its steps are skipped"), 1u);
+  EXPECT_EQ(engine::Log::Count("Crate: no AudioManager on 'AudioManager'; its steps are skipped"), 1u);
+  for (int hit = 0; hit < 4; ++hit) copy.GetComponent<Crate>()->UpdateHealth(1);
+  run.StepSeconds(1.5);
+  EXPECT_TRUE(Copies("Crate").empty());
+}
