@@ -9,7 +9,7 @@
 
 class Barrel : public Obstacle {
  public:
-  static constexpr float kBudget = 29;  // moving frames x 0.1
+  static constexpr float kBudget = 29;  // the drift spends 0.1 of it per moving frame
 
   // Obstacle types; the templates carry 0, 1, 2, 4, 7, 8, 9 and 11.
   static constexpr int kLoot = 0;

@@ -7,7 +7,7 @@
 
 class DroppingObj : public Obstacle {
  public:
-  static constexpr float kBudget = 18;  // moving frames x 0.1
+  static constexpr float kBudget = 18;  // the fall spends 0.1 of it per moving frame
   static constexpr int kLoot = 0;
   static constexpr int kStickCarrier = 1;
   static constexpr int kFast = 2;
