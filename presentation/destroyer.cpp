@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 
 void Destroyer::Awake() {
+  OnAnimationEvent("DestroyNow", [this] { DestroyNow(); });
   float delay = timeToDestroy;
   if (!std::isfinite(delay) || delay < 0) {
     engine::Log::Info("Destroyer: bad time on " + gameObject().name + ", removing it at the frame's end");

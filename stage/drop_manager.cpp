@@ -4,6 +4,7 @@
 #include "common/save_keys.h"
 #include "common/scene_names.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/store/prefs.h"
 #include "fighter/player_skills.h"
@@ -18,6 +19,8 @@ constexpr int kGatedWeight = 10;
 constexpr int kLuckyRollSpan = 100;
 constexpr int kLuckyRepeatAbove = 75;  // draws 76..99 of [0, 100): a 24 % chance of one more drop
 constexpr int kNunchakuRefill = 1;
+// Obstacle loot lands this far left of the defeat point, in front of the fighter's run spot.
+constexpr engine::Vec3 kObstacleLootShift{-3, 0, 0};
 }  // namespace
 
 void DropManager::Awake() {
@@ -72,6 +75,22 @@ void DropManager::SpawnItem(int typeOfObjectSpawing) {
   } while (luckyCat() && random().Range(0, kLuckyRollSpan) > kLuckyRepeatAbove);
 }
 
+void DropManager::Update() {
+  if (world().developerBuild() && input().GetKeyUp(engine::Key::Y)) SpawnItem(0);
+}
+
+void DropManager::SpawnItem(int typeOfObjectSpawing, int positionToSpawn) {
+  RecordCall(calls, kOwner, "SpawnItem", typeOfObjectSpawing, positionToSpawn);
+  const std::string slug = ReturnDrop();
+  if (slug == ItemSlugs::kStickPickup) {
+    SpawnInteractableItem();
+  } else if (std::optional<int> kind = LootTable::KindOfSlug(slug)) {
+    // Coins and tickets keep the unshifted point.
+    const bool unshifted = *kind == ItemKind::kBlueCoin || *kind == ItemKind::kExamTicket;
+    unshifted ? SpawnItem2(*kind) : SpawnItem3(*kind);
+  }
+}
+
 void DropManager::SpawnSpecificItem(int typeToSpawn) {
   RecordCall(calls, kOwner, "SpawnSpecificItem", typeToSpawn);
   if (typeToSpawn == kNunchakuRefill) SpawnItem2(ItemKind::kNunchaku);
@@ -95,17 +114,22 @@ void DropManager::SpawnBySlug(const std::string& slug) {
   }
 }
 
-void DropManager::SpawnItem2(int itemType) {
+void DropManager::SpawnItem2(int itemType) { SpawnDropAt(itemType, {}); }
+
+void DropManager::SpawnItem3(int itemType) { SpawnDropAt(itemType, kObstacleLootShift); }
+
+engine::Object* DropManager::SpawnDropAt(int itemType, engine::Vec3 shift) {
   engine::Object* item = Instantiate(dropPrefab);
-  if (item == nullptr) return;
-  item->transform().Translate(itemSpawnOffset);
+  if (item == nullptr) return nullptr;
+  item->transform().Translate(shift + itemSpawnOffset);
   engine::Transform* body = item->transform().childCount() > 0 ? item->transform().GetChild(0) : nullptr;
   Drop* drop = body != nullptr ? body->gameObject().GetComponent<Drop>() : nullptr;
   if (drop == nullptr) {
     engine::Log::Warn("DropManager: the drop template has no Drop on its child 0");
-    return;
+    return item;
   }
   drop->itemType = itemType;
+  return item;
 }
 
 bool DropManager::luckyCat() const { return playerSkills && playerSkills->luckyCatActive; }

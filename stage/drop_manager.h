@@ -18,8 +18,11 @@ class DropManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void SpawnItem(int typeOfObjectSpawing);
+  // The obstacle roll: one roll, no lucky repeat; neither argument is read.
+  void SpawnItem(int typeOfObjectSpawing, int positionToSpawn);
   void SpawnSpecificItem(int typeToSpawn);
   void SpawnInteractableItem();
   void ChangeOffsetForItems();
@@ -30,6 +33,7 @@ class DropManager : public engine::Component {
   engine::Prefab dropPickupPrefab;
   engine::Vec3 itemSpawnOffset;
   int totalWeight = 0;
+  int DropIndex = 0;  // each new drop takes the next number
   std::vector<ItemDrop> loot;
 
   std::vector<std::string> calls;
@@ -38,5 +42,7 @@ class DropManager : public engine::Component {
   void BuildLootTable();
   void SpawnBySlug(const std::string& slug);
   void SpawnItem2(int itemType);
+  void SpawnItem3(int itemType);
+  engine::Object* SpawnDropAt(int itemType, engine::Vec3 shift);
   bool luckyCat() const;
 };

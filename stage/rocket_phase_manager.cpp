@@ -53,11 +53,15 @@ engine::Routine RocketPhaseManager::WaitASecExam(int examNr) {
   StartCourse(examNr);
 }
 
-// The run's obstacles are not built yet: the run hands back as soon as it starts.
-engine::Routine RocketPhaseManager::SpawnStraight(int n) {
-  engine::Log::Info("RocketPhaseManager: obstacle run of " + std::to_string(n) + " has no obstacles yet");
-  StartRoutine(WaitForReturnToBattle());
-  co_return;
+// The crate keeps its template's own place: it closes the course in front of the fighter.
+engine::Routine RocketPhaseManager::SpawnCrate() {
+  co_await engine::Wait(kLeadIn);
+  if (!crateObj.valid()) {
+    WarnOnce("no template for the crate; nothing spawned");
+    co_return;
+  }
+  RecordCall(calls, kOwner, "Spawn", crateObj.name);
+  Instantiate(crateObj);
 }
 
 engine::Routine RocketPhaseManager::WaitForReturnToBattle() {

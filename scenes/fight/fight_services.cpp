@@ -29,7 +29,7 @@
 namespace {
 constexpr engine::Vec3 kCameraLocal{0, 0, -10};
 constexpr float kCameraSize = 8.8f;
-constexpr engine::Vec3 kWallBoundaryLocal{5.5f, 0, 0};
+constexpr engine::Vec3 kWallBoundaryLocal{-5.5f, 0, 0};  // the left edge: drops fly left
 constexpr engine::Vec2 kWallBoundarySize{1, 20};
 constexpr float kStageSlot = 13.3f;  // one stage background's width
 // Wider and taller than the most zoomed-out view, so the dark overlay always covers the screen.

@@ -1,12 +1,15 @@
 #include <string>
 
 #include "common/scene_names.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/fight/fight_parts.h"
+#include "scenes/fight/obstacle_templates.h"
 #include "stage/drop.h"
 #include "stage/drop_manager.h"
 #include "stage/drop_pickups.h"
@@ -25,7 +28,8 @@ constexpr int kPropSortingOrder = 60;
 constexpr int kItemSortingOrder = 15;  // over the bodies, under the sparks
 
 // The templates' own positions are the spawn points of the drops.
-constexpr engine::Vec3 kDropRoot{0, -5.4f, 0};
+// Right of the defeat point, so every launch to the left lands in view.
+constexpr engine::Vec3 kDropRoot{2.8f, -5.4f, 0};
 constexpr engine::Vec3 kDropShadowLocal{0, -0.58f, 0};  // on the floor line at y -5.98
 constexpr engine::Vec2 kDropBox{0.8f, 0.8f};
 constexpr engine::Vec3 kPickupRoot{-0.5f, -4.0f, 0};
@@ -58,6 +62,7 @@ engine::Prefab DropTemplate(engine::Resources::SpriteList itemSprites) {
             auto& drop = body.AddComponent<Drop>();
             drop.allSprites = itemSprites;
             body.AddComponent<engine::BoxCollider2D>().size = kDropBox;
+            body.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load("anim/drop_item.json"));
             Picture(body, kItemFolder, "item0", kItemSortingOrder);
             auto& shadow = root.scene().CreateObject("Shadow", &root.transform());
             shadow.transform().SetLocalPosition(kDropShadowLocal);
@@ -108,5 +113,5 @@ void BuildDrops(engine::Scene& scene) {
 void BuildStage(engine::Scene& scene) {
   BuildStages(scene);
   BuildDrops(scene);
-  scene.CreateObject(std::string(SceneName::kBarrelManager)).AddComponent<RocketPhaseManager>();
+  BuildObstacles(scene, scene.CreateObject(std::string(SceneName::kBarrelManager)).AddComponent<RocketPhaseManager>());
 }

@@ -84,7 +84,7 @@ TEST_F(StageTest, DefeatRollSpawnsTheRolledItemAtTheSpawnPoint) {
   drops->SpawnItem(0);
   std::vector<engine::Object*> items = Copies("Drop");
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0]->transform().position(), (engine::Vec3{0, -5.4f, 0}));
+  EXPECT_EQ(items[0]->transform().position(), (engine::Vec3{2.8f, -5.4f, 0}));
   EXPECT_EQ(DropOf(*items[0]).itemType, 12);
   run.StepFrame();
   EXPECT_EQ(DropOf(*items[0]).GetComponent<engine::SpriteRenderer>()->sprite->name, "item12");
@@ -135,7 +135,7 @@ TEST_F(StageTest, DropsFollowTheFightAcrossWallBreaks) {
   drops->ChangeOffsetForItems();
   drops->SpawnSpecificItem(1);
   drops->SpawnInteractableItem();
-  EXPECT_FLOAT_EQ(Copies("Drop")[0]->transform().position().x, 26.6f);
+  EXPECT_FLOAT_EQ(Copies("Drop")[0]->transform().position().x, 2.8f + 26.6f);
   EXPECT_FLOAT_EQ(Copies("StickPickup")[0]->transform().position().x, 26.1f);
 }
 

@@ -33,7 +33,7 @@ TEST_F(StageTest, DropTemplateHasTheLayoutTheSpawnerAndDropRelyOn) {
   drops->SpawnSpecificItem(1);
   drops->SpawnInteractableItem();
   engine::Object* item = Copies("Drop").at(0);
-  EXPECT_EQ(item->transform().position(), (engine::Vec3{0, -5.4f, 0}));
+  EXPECT_EQ(item->transform().position(), (engine::Vec3{2.8f, -5.4f, 0}));
   engine::Object& body = item->transform().GetChild(0)->gameObject();
   EXPECT_NE(body.GetComponent<engine::BoxCollider2D>(), nullptr);
   EXPECT_NE(body.GetComponent<engine::SpriteRenderer>(), nullptr);
