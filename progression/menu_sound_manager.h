@@ -10,6 +10,12 @@
 class MenuSoundManager : public engine::Component {
  public:
   void PlayFillExpSound() { RecordCall(calls, "MenuSoundManager", "PlayFillExpSound"); }
+  // The vending machine's and the shop's plays.
+  void PlayInsertCoin();
+  void PlayErrorMachine();
+  void PlayKickMachine();
+  void PlayBoughtItem();
+  void PlayCashRegister();
 
   std::vector<std::string> calls;
 };

@@ -13,6 +13,7 @@
 #include "progression/menu_sound_manager.h"
 #include "progression/menu_stats.h"
 #include "progression/player_stats.h"
+#include "scenes/menu/vending_and_shop.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_list.h"
 
@@ -88,4 +89,5 @@ void BuildMenuScene(engine::Scene& scene) {
   TextButton(scene, root, "QuitButton", "QUIT", {0, -650}, On(menu, &menuScript::Quit));
 
   if (scene.world().developerBuild()) BuildDeveloperRow(scene, root, menu);
+  BuildVendingAndShop(scene, root);
 }

@@ -1,0 +1,51 @@
+// Wallet credits and menu plays the vending machine and the shop call, ahead of the home screen's
+// wallet and the menu's sound service. Each notes its call; the credits already reach the store.
+#include <string>
+
+#include "common/call_record.h"
+#include "common/experience_table.h"
+#include "common/save_keys.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/text.h"
+#include "progression/menu_sound_manager.h"
+#include "progression/menu_stats.h"
+#include "progression/saturating_int.h"
+
+namespace {
+constexpr const char* kWallet = "MenuStats";
+constexpr const char* kSounds = "MenuSoundManager";
+}  // namespace
+
+void MenuStats::AddMoney(int value) {
+  RecordCall(calls, kWallet, "AddMoney", value);
+  prefs().SetInt(SaveKeys::kCurrentMoney, SaturatingAdd(prefs().GetInt(SaveKeys::kCurrentMoney, 0), value));
+}
+
+// Experience won in the menu stops at the held belt's cap; what was really gained waits in
+// "ExperienceToFill" for the menu's bar to animate.
+void MenuStats::AddExp(int value) {
+  RecordCall(calls, kWallet, "AddExp", value);
+  const int cap = ExperienceCapOfBelt(prefs().GetInt(SaveKeys::kCurrentBelt, SaveDefaults::kCurrentBelt));
+  const int current = prefs().GetInt(SaveKeys::kCurrentExperience, 0);
+  const int toFill = prefs().GetInt(SaveKeys::kExperienceToFill, 0);
+  const int raised = SaturatingAdd(current, value);
+  const int next = raised > cap ? cap : raised;
+  const int gained = next > current ? next - current : 0;
+  prefs().SetInt(SaveKeys::kCurrentExperience, next);
+  prefs().SetInt(SaveKeys::kExperienceToFill, SaturatingAdd(toFill, gained));
+}
+
+void MenuStats::AddTicket(int value) {
+  RecordCall(calls, kWallet, "AddTicket", value);
+  examTickets = SaturatingAdd(prefs().GetInt(SaveKeys::kExamTickets, 0), value);
+  prefs().SetInt(SaveKeys::kExamTickets, examTickets);
+  if (ticketText) ticketText->text = std::to_string(examTickets);
+}
+
+void MenuStats::UpdateMoneyText() { RecordCall(calls, kWallet, "UpdateMoneyText"); }
+
+void MenuSoundManager::PlayInsertCoin() { RecordCall(calls, kSounds, "PlayInsertCoin"); }
+void MenuSoundManager::PlayErrorMachine() { RecordCall(calls, kSounds, "PlayErrorMachine"); }
+void MenuSoundManager::PlayKickMachine() { RecordCall(calls, kSounds, "PlayKickMachine"); }
+void MenuSoundManager::PlayBoughtItem() { RecordCall(calls, kSounds, "PlayBoughtItem"); }
+void MenuSoundManager::PlayCashRegister() { RecordCall(calls, kSounds, "PlayCashRegister"); }
