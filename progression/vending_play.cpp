@@ -74,6 +74,11 @@ bool VendingMachine::StartPlay() {
     engine::Log::Warn("VendingMachine: no wallet (StatsManager); the coin is not taken");
     return false;
   }
+  // The show runs on this object: with the screen hidden it could never end and close the play.
+  if (!gameObject().activeInHierarchy()) {
+    engine::Log::Warn("VendingMachine: the vending screen is hidden; the coin is not taken");
+    return false;
+  }
   if (rewardsList2.empty()) {
     engine::Log::Warn("VendingMachine: no chest left to play for; the coin is not taken");
     return false;
