@@ -13,7 +13,8 @@
 #include "progression/daily_shop_button.h"
 #include "progression/menu_sound_manager.h"
 #include "progression/menu_stats.h"
-#include "progression/saturating_int.h"
+#include "progression/not_enough_flash.h"
+#include "progression/stored_amount.h"
 #include "progression/stored_time.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr engine::Vec2 kDailyButtonPosition{-273.5f, 564.9f};
 constexpr float kSpecialsHeight = 463;
 constexpr float kScrollStep = 10;
 constexpr float kBeforeScroll = 0.5f;
-// The "not enough gold" flash: red 0.2 s, black 0.1 s, three times, ending black.
-constexpr int kFlashes = 3;
-constexpr float kFlashRed = 0.2f;
-constexpr float kFlashBlack = 0.1f;
 
 void Missing(std::string_view what) { engine::Log::Warn("ShopManager: " + std::string(what) + " is missing"); }
 }  // namespace
@@ -136,17 +133,17 @@ void ShopManager::PressedFreeButton(int itemCode) {
   if (menuSoundsManager) menuSoundsManager->PlayBoughtItem();
   switch (itemCode) {
     case DailyShopButton::kGold:
-      moneyAmount = RaiseStored(SaveKeys::kCurrentMoney, kFreeGold);
+      moneyAmount = AddToStored(prefs(), SaveKeys::kCurrentMoney, kFreeGold);
       UpdateText();
       break;
     case DailyShopButton::kTicket:
-      RaiseStored(SaveKeys::kExamTickets, 1);
+      AddToStored(prefs(), SaveKeys::kExamTickets, 1);
       if (menuStats) menuStats->UpdateTicketText();
       break;
-    case DailyShopButton::kBlueCoin: RaiseStored(SaveKeys::kBlueCoins, 1); break;
-    case DailyShopButton::kAssist: RaiseStored(SaveKeys::kAssistAmount, 1); break;
-    case DailyShopButton::kShell: RaiseStored(SaveKeys::kShieldAmount, 1); break;
-    case DailyShopButton::kFlask: RaiseStored(SaveKeys::kFlaskAmount, 1); break;
+    case DailyShopButton::kBlueCoin: AddToStored(prefs(), SaveKeys::kBlueCoins, 1); break;
+    case DailyShopButton::kAssist: AddToStored(prefs(), SaveKeys::kAssistAmount, 1); break;
+    case DailyShopButton::kShell: AddToStored(prefs(), SaveKeys::kShieldAmount, 1); break;
+    case DailyShopButton::kFlask: AddToStored(prefs(), SaveKeys::kFlaskAmount, 1); break;
     default: break;
   }
   ReplaceFirstButton();
@@ -170,16 +167,10 @@ void ShopManager::Buy(int price, std::string_view key, bool isTicket) {
   if (menuSoundsManager) menuSoundsManager->PlayCashRegister();
   moneyAmount -= price;
   prefs().SetInt(SaveKeys::kCurrentMoney, moneyAmount);
-  RaiseStored(key, 1);
+  AddToStored(prefs(), key, 1);
   UpdateText();
   // The wallet's ticket label would otherwise keep the old count until the menu reloads.
   if (isTicket && menuStats) menuStats->UpdateTicketText();
-}
-
-int ShopManager::RaiseStored(std::string_view key, int by) {
-  const int raised = SaturatingAdd(prefs().GetInt(key, 0), by);
-  prefs().SetInt(key, raised);
-  return raised;
 }
 
 void ShopManager::UpdateText() {
@@ -199,14 +190,7 @@ void ShopManager::ShowConfirmBox(bool show) {
   }
 }
 
-engine::Routine ShopManager::MoneyNotEnoughRedtoBlack() {
-  for (int flash = 0; flash < kFlashes; ++flash) {
-    if (moneyAmountText) moneyAmountText->color = engine::Color::red();
-    co_await engine::Wait(kFlashRed);
-    if (moneyAmountText) moneyAmountText->color = engine::Color::black();
-    if (flash + 1 < kFlashes) co_await engine::Wait(kFlashBlack);
-  }
-}
+engine::Routine ShopManager::MoneyNotEnoughRedtoBlack() { return NotEnoughRedtoBlack(moneyAmountText); }
 
 void ShopManager::ScrollUpToSpecials() { StartRoutine(ScrollUpToSpecialsCor()); }
 

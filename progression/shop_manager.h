@@ -65,7 +65,6 @@ class ShopManager : public engine::Component {
   void Buy(int price, std::string_view key, bool isTicket);
   void ShowConfirmBox(bool show);
   void ShowMoney();
-  int RaiseStored(std::string_view key, int by);
   engine::Routine MoneyNotEnoughRedtoBlack();
   engine::Routine ScrollUpToSpecialsCor();
 };

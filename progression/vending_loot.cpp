@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "progression/menu_stats.h"
 #include "progression/saturating_int.h"
+#include "progression/stored_amount.h"
 #include "progression/vending_machine.h"
 
 namespace {
@@ -214,12 +215,6 @@ void VendingMachine::ShowReward(int display, std::string_view text, int icon) {
   }
 }
 
-int VendingMachine::StoredPlus(std::string_view key, int value) {
-  const int raised = SaturatingAdd(prefs().GetInt(key, 0), value);
-  prefs().SetInt(key, raised);
-  return raised;
-}
-
 void VendingMachine::AddValue(int type, int value) {
   switch (type) {
     case kGold:
@@ -233,16 +228,16 @@ void VendingMachine::AddValue(int type, int value) {
       break;
     case kCoins:
       // Stored now; the label catches up when the reward is shown.
-      blueCoins = StoredPlus(SaveKeys::kBlueCoins, value);
+      blueCoins = AddToStored(prefs(), SaveKeys::kBlueCoins, value);
       break;
     case kShells:
-      shells = StoredPlus(SaveKeys::kShieldAmount, value);
+      shells = AddToStored(prefs(), SaveKeys::kShieldAmount, value);
       break;
     case kAssists:
-      assistCalls = StoredPlus(SaveKeys::kAssistAmount, value);
+      assistCalls = AddToStored(prefs(), SaveKeys::kAssistAmount, value);
       break;
     case kFlasks:
-      flasks = StoredPlus(SaveKeys::kFlaskAmount, value);
+      flasks = AddToStored(prefs(), SaveKeys::kFlaskAmount, value);
       break;
     default:
       break;

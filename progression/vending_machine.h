@@ -151,5 +151,4 @@ class VendingMachine : public engine::Component {
   void CreditRare(const std::string& slug);
   void CreditCommon(const std::string& slug);
   void DrawEpicGinseng(const std::string& slug);
-  int StoredPlus(std::string_view key, int value);
 };

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "progression/count_down_manager.h"
 #include "progression/menu_sound_manager.h"
+#include "progression/not_enough_flash.h"
 #include "progression/vending_machine.h"
 
 namespace {
@@ -46,10 +47,6 @@ constexpr float kChestOpenHold = 2;
 constexpr float kBeforeFirstReward = 1;
 constexpr float kBetweenRewards = 0.4f;
 constexpr float kBeforeExitAllowed = 1;
-// The no-coin flash: red 0.2 s, black 0.1 s, three times, ending black.
-constexpr int kFlashes = 3;
-constexpr float kFlashRed = 0.2f;
-constexpr float kFlashBlack = 0.1f;
 constexpr int kCommon = 1;
 constexpr int kRare = 2;
 constexpr int kEpic = 3;
@@ -209,14 +206,7 @@ void VendingMachine::ShowCoins() {
   if (blueCoinsAmountTxt) blueCoinsAmountTxt->text = std::to_string(blueCoins);
 }
 
-engine::Routine VendingMachine::BlueCoinNotEnoughRedtoBlack() {
-  for (int flash = 0; flash < kFlashes; ++flash) {
-    if (blueCoinsAmountTxt) blueCoinsAmountTxt->color = engine::Color::red();
-    co_await engine::Wait(kFlashRed);
-    if (blueCoinsAmountTxt) blueCoinsAmountTxt->color = engine::Color::black();
-    if (flash + 1 < kFlashes) co_await engine::Wait(kFlashBlack);
-  }
-}
+engine::Routine VendingMachine::BlueCoinNotEnoughRedtoBlack() { return NotEnoughRedtoBlack(blueCoinsAmountTxt); }
 
 void VendingMachine::Update() { PollDeveloperKeys(); }
 

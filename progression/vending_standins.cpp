@@ -10,6 +10,7 @@
 #include "progression/menu_sound_manager.h"
 #include "progression/menu_stats.h"
 #include "progression/saturating_int.h"
+#include "progression/stored_amount.h"
 
 namespace {
 constexpr const char* kWallet = "MenuStats";
@@ -18,7 +19,7 @@ constexpr const char* kSounds = "MenuSoundManager";
 
 void MenuStats::AddMoney(int value) {
   RecordCall(calls, kWallet, "AddMoney", value);
-  prefs().SetInt(SaveKeys::kCurrentMoney, SaturatingAdd(prefs().GetInt(SaveKeys::kCurrentMoney, 0), value));
+  AddToStored(prefs(), SaveKeys::kCurrentMoney, value);
 }
 
 // Experience won in the menu stops at the held belt's cap; what was really gained waits in
@@ -37,8 +38,7 @@ void MenuStats::AddExp(int value) {
 
 void MenuStats::AddTicket(int value) {
   RecordCall(calls, kWallet, "AddTicket", value);
-  examTickets = SaturatingAdd(prefs().GetInt(SaveKeys::kExamTickets, 0), value);
-  prefs().SetInt(SaveKeys::kExamTickets, examTickets);
+  examTickets = AddToStored(prefs(), SaveKeys::kExamTickets, value);
   if (ticketText) ticketText->text = std::to_string(examTickets);
 }
 

@@ -29,6 +29,7 @@ constexpr std::array<const char*, 8> kRewardIcons = {"reward_gold",  "reward_exp
 constexpr int kSmallFont = 40;
 
 constexpr engine::Color kBackdrop{0.08f, 0.08f, 0.12f, 1};
+constexpr engine::Color kMachineBody{0.3f, 0.35f, 0.45f, 1};
 constexpr engine::Color kLightBacking{0.9f, 0.9f, 0.9f, 1};
 constexpr engine::Color kBarBack{0.2f, 0.2f, 0.2f, 1};
 constexpr engine::Color kBarFill{0.9f, 0.6f, 0.1f, 1};
@@ -90,7 +91,7 @@ void BuildCountDown(engine::Scene& scene, engine::Transform& panel) {
 }
 
 void BuildMachine(engine::Scene& scene, engine::Transform& panel) {
-  engine::Image& body = menu_widgets::Box(scene, panel, std::string(MenuSceneName::kVendingManager), engine::Color::white(),
+  engine::Image& body = menu_widgets::Box(scene, panel, std::string(MenuSceneName::kVendingManager), kMachineBody,
                                           kMachinePosition, kMachineSize);
   body.sprite = Sprite("vending_machine");
   engine::Object& machineObject = body.gameObject();

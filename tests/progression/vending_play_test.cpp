@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/progression/vending_fixture.h"
 
@@ -282,6 +283,39 @@ TEST_F(PlayTest, ClosingTheLastChestStartsTheRepair) {
   Click(MenuSceneName::kInsertCoinBtn);
   EXPECT_FALSE(machine().coinInserted);
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 2);
+}
+
+// E refills (even in a repair, which it clears), F re-reads the slots, H presses INSERT COIN;
+// during a play they only say why they did nothing.
+TEST_F(PlayTest, DeveloperKeysActOnTheShownMachineButNotDuringAPlay) {
+  auto press = [this](engine::Key key) {
+    world->input().QueueKeyDown(key);
+    Frames(1);
+    world->input().QueueKeyUp(key);
+    Frames(1);
+  };
+  MakeWorld(true);
+  OpenWithChests(3, VendingMachine::kEmpty);
+  ASSERT_EQ(Int(SaveKeys::kVendingRepairStatus), 1);
+  press(engine::Key::E);
+  EXPECT_EQ(machine().AmountActiveRewards(), 9);
+  EXPECT_EQ(Int(SaveKeys::kVendingRepairStatus), 0);
+  EXPECT_FALSE(prefs().HasKey(SaveKeys::kRepairStartTime));
+  press(engine::Key::H);
+  ASSERT_TRUE(machine().coinInserted);
+  EXPECT_EQ(Int(SaveKeys::kBlueCoins), 2);
+  const int status = machine().rewardStatus;
+  engine::Log::Clear();
+  press(engine::Key::E);
+  press(engine::Key::H);
+  EXPECT_EQ(machine().rewardStatus, status);
+  EXPECT_EQ(Int(SaveKeys::kBlueCoins), 2);
+  EXPECT_TRUE(engine::Log::Contains("developer key ignored during a play"));
+  // A player build has no such keys.
+  MakeWorld(false);
+  OpenWithChests(3);
+  press(engine::Key::H);
+  EXPECT_FALSE(machine().coinInserted);
 }
 
 }  // namespace
