@@ -7,3 +7,47 @@ inline constexpr std::string_view kFrontPageCanvas = "FrontPageCanvas";
 inline constexpr std::string_view kStatsManager = "StatsManager";
 inline constexpr std::string_view kSoundManager = "SoundManager";
 }  // namespace MenuSceneName
+
+// The vending screen and the gold shop.
+namespace MenuSceneName {
+inline constexpr std::string_view kVendingPanel = "Panel_VendingMachine";
+inline constexpr std::string_view kCountDownPanel = "CountDownPanel";
+inline constexpr std::string_view kCountDownTimer = "CountDownTimer";
+inline constexpr std::string_view kCountDownBar = "CountDownBar";
+inline constexpr std::string_view kVendingManager = "VendingManager";
+inline constexpr std::string_view kRewardsHolder = "rewardsHolder";
+inline constexpr std::string_view kLights = "lights";
+inline constexpr std::string_view kCoinSlotGlow = "CoinSlotGlow";
+inline constexpr std::string_view kShakeLines = "ShakeLines";
+inline constexpr std::string_view kDoorOpen = "DoorOpen";
+inline constexpr std::string_view kRepairSign = "RepairSign";
+inline constexpr std::string_view kChest = "Chest";
+inline constexpr std::string_view kCommonChest = "CommonChest";
+inline constexpr std::string_view kRareChest = "RareChest";
+inline constexpr std::string_view kEpicChest = "EpicChest";
+inline constexpr std::string_view kOpenGlow = "OpenGlow";
+inline constexpr std::string_view kChestExitBtn = "ChestExitBtn";
+inline constexpr std::string_view kRewardsPrime = "RewardsPrime";
+inline constexpr std::string_view kBlueCoinsAmntTxt = "BlueCoinsAmntTxt";
+inline constexpr std::string_view kBlueCoinsCount = "BlueCoinsCount";  // the count under it
+inline constexpr std::string_view kInsertCoinBtn = "InsertCoinBtn";
+inline constexpr std::string_view kExitVendingBtn = "ExitVendingBtn";
+inline constexpr std::string_view kEmptyGOShop = "EmptyGOShop";
+inline constexpr std::string_view kShopScroll = "ShopScroll";
+inline constexpr std::string_view kShopContent = "ShopContent";
+inline constexpr std::string_view kMoneyPanelMapShop = "MoneyPanelMapShop";
+inline constexpr std::string_view kShopSpeechBoxes = "ShopSpeechBoxes";
+inline constexpr std::string_view kDailyShopButton = "DailyShopButton";
+}  // namespace MenuSceneName
+
+// Triggers of the vending machine's and the chest's controllers.
+namespace VendingTrigger {
+inline constexpr std::string_view kExit = "exit";
+inline constexpr std::string_view kRepairing = "repairing";
+inline constexpr std::string_view kInsertCoin = "insertcoin";
+inline constexpr std::string_view kShake = "shake";
+inline constexpr std::string_view kOpenDoor = "opendoor";
+inline constexpr std::string_view kOpenCommon = "openCommon";
+inline constexpr std::string_view kOpenRare = "openRare";
+inline constexpr std::string_view kOpenEpic = "openEpic";
+}  // namespace VendingTrigger

@@ -16,6 +16,12 @@ class MenuStats : public engine::Component {
   void TicketNotEnough();
   void UpdateTicketText();
 
+  // Credits from the vending machine and the shop.
+  void AddMoney(int value);
+  void AddExp(int value);
+  void AddTicket(int value);
+  void UpdateMoneyText();
+
   int examTickets = 0;
   engine::Ref<engine::Text> ticketText;
 

@@ -14,6 +14,7 @@
 #include "progression/menu_stats.h"
 #include "progression/player_stats.h"
 #include "scenes/menu_services.h"
+#include "scenes/menu/vending_and_shop.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_list.h"
 
@@ -90,4 +91,5 @@ void BuildMenuScene(engine::Scene& scene) {
 
   if (scene.world().developerBuild()) BuildDeveloperRow(scene, root, menu);
   BuildMenuServices(scene, root);
+  BuildVendingAndShop(scene, root);
 }

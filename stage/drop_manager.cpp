@@ -3,6 +3,7 @@
 #include "common/call_record.h"
 #include "common/save_keys.h"
 #include "common/scene_names.h"
+#include "common/weighted_draw.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/random.h"
@@ -58,15 +59,7 @@ void DropManager::BuildLootTable() {
   gate(prefs().GetInt(SaveKeys::kCurrentBelt, 0) >= 1, ItemSlugs::kExamTicket);
 }
 
-std::string DropManager::ReturnDrop() {
-  const int r = random().Range(0, totalWeight);
-  int runningSum = 0;
-  for (const ItemDrop& entry : loot) {
-    runningSum += entry.ItemWeight;
-    if (r < runningSum) return entry.ItemSlug;
-  }
-  return std::string(ItemSlugs::kNothing);
-}
+std::string DropManager::ReturnDrop() { return WeightedDraw(random(), loot, totalWeight); }
 
 void DropManager::SpawnItem(int typeOfObjectSpawing) {
   RecordCall(calls, kOwner, "SpawnItem", typeOfObjectSpawing);

@@ -224,6 +224,7 @@ bool Input::GetKeyDown(Key key) const { return IsValidKey(key) && pressed_[Slot(
 bool Input::GetKeyUp(Key key) const { return IsValidKey(key) && released_[Slot(key)]; }
 bool Input::GetKey(Key key) const { return IsValidKey(key) && held_[Slot(key)]; }
 bool Input::GetDevKeyDown(Key key) const { return world_.developerBuild() && GetKeyDown(key); }
+bool Input::GetDevKeyUp(Key key) const { return world_.developerBuild() && GetKeyUp(key); }
 
 // --- subscribers ----------------------------------------------------------------------------------
 

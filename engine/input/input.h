@@ -71,6 +71,8 @@ class Input {
   bool GetKey(Key key) const;
   // GetKeyDown in a developer build; always false otherwise.
   bool GetDevKeyDown(Key key) const;
+  // GetKeyUp in a developer build; always false otherwise.
+  bool GetDevKeyUp(Key key) const;
 
   // --- fingers, for this frame ---
   // Fingers touching now (not those released this frame).

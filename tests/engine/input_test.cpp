@@ -375,4 +375,25 @@ TEST_F(InputTest, DeveloperShortcutsOnlyInDeveloperBuilds) {
   EXPECT_EQ(probe.seen.back(), "---F");
 }
 
+// A developer key acting on release is seen in the frame the key goes up, in developer builds only.
+struct DevKeyUpProbe : Component {
+  std::vector<bool> ups;
+  void Update() override { ups.push_back(input().GetDevKeyUp(Key::T)); }
+};
+
+TEST_F(InputTest, DeveloperKeyUpOnlyInDeveloperBuildsAndOnlyOnRelease) {
+  for (const bool developer : {false, true}) {
+    WorldOptions options;
+    options.developerBuild = developer;
+    Rebuild(options);
+    DevKeyUpProbe& probe = scene->CreateObject("probe").AddComponent<DevKeyUpProbe>();
+    in().QueueKeyDown(Key::T);
+    run->StepFrame();
+    in().QueueKeyUp(Key::T);
+    run->StepFrame();
+    run->StepFrame();
+    EXPECT_EQ(probe.ups, (std::vector<bool>{false, developer, false})) << "developer build: " << developer;
+  }
+}
+
 }  // namespace
