@@ -54,6 +54,8 @@ class AudioManager : public engine::Component {
   void PlaySwingArmSound();  // a moment late, to land with the swing
   void PlayMoneySound();     // each coin of an end-of-match gold count
   void PlayFillExpSound();   // each click of the experience bar
+  // A tutorial step done (its sound comes with the sound set).
+  void PlayCompletedTaskSound();
 
   // Filled at creation from this object's sources, in `Sound` order.
   std::array<engine::Ref<engine::AudioSource>, kSoundCount> sources;
