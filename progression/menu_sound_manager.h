@@ -10,6 +10,8 @@
 class MenuSoundManager : public engine::Component {
  public:
   void PlayFillExpSound() { RecordCall(calls, "MenuSoundManager", "PlayFillExpSound"); }
+  // The home screen's doors.
+  void PlayDoorSound();
 
   std::vector<std::string> calls;
 };
