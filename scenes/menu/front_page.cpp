@@ -25,6 +25,7 @@ constexpr engine::Color kBarBack{0.15f, 0.15f, 0.15f, 1};
 constexpr engine::Color kBarPreview{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kPanel{0.2f, 0.2f, 0.25f, 0.95f};
 constexpr engine::Color kTicketBox{0.85f, 0.85f, 0.85f, 1};
+constexpr engine::Color kExpText{1, 0.85f, 0.3f, 1};
 constexpr engine::Vec2 kModeButton{600, 100};
 constexpr engine::Vec2 kDoorButton{200, 120};
 constexpr engine::Vec2 kDevButton{240, 100};
@@ -134,7 +135,8 @@ void BuildFrontPage(MenuParts& parts, engine::Transform& startPage2) {
   BuildMarquee(parts, root);
   engine::Object& amount = scene.CreateObject(std::string(MenuSceneName::kExperienceAmountText), &root);
   engine::RectTransform::Of(amount).anchoredPosition = {0, 760};
-  Label(scene, amount.transform(), "ExperienceAmount", "", {0, 0}, {600, 80});
+  // Gold on the dark page; from Purple on the home screen turns it white.
+  Label(scene, amount.transform(), "ExperienceAmount", "", {0, 0}, {600, 80}).color = kExpText;
   parts.stats.expBar = BuildMenuExpBar(scene, root);
   TextButton(scene, root, "TutorialButton", "TUTORIAL", {0, 590}, On(parts.menu, &menuScript::PlayTutorialMode),
              kModeButton);
