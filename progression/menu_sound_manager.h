@@ -12,6 +12,8 @@ class MenuSoundManager : public engine::Component {
   void PlayFillExpSound() { RecordCall(calls, "MenuSoundManager", "PlayFillExpSound"); }
   // The home screen's doors.
   void PlayDoorSound();
+  // The options page's sound switch (1 on, 0 off).
+  void ToggleSoundFX(int on);
 
   std::vector<std::string> calls;
 };

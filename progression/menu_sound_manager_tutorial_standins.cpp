@@ -2,3 +2,4 @@
 #include "progression/menu_sound_manager.h"
 
 void MenuSoundManager::PlayDoorSound() { RecordCall(calls, "MenuSoundManager", "PlayDoorSound"); }
+void MenuSoundManager::ToggleSoundFX(int on) { RecordCall(calls, "MenuSoundManager", "ToggleSoundFX", on); }

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/music_random.h"
 #include "progression/home_manager.h"
 #include "progression/menu_script.h"
 #include "progression/menu_sound_manager.h"
@@ -26,7 +27,7 @@ void BuildMenuScene(engine::Scene& scene) {
   auto& stats = scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
   auto& wallet = scene.CreateObject(std::string(MenuSceneName::kStatsManager)).AddComponent<MenuStats>();
   scene.CreateObject(std::string(MenuSceneName::kSoundManager)).AddComponent<MenuSoundManager>();
-  scene.CreateObject(std::string(MenuSceneName::kMusic));
+  scene.CreateObject(std::string(MenuSceneName::kMusic)).AddComponent<MusicRandom>();
   menu_widgets::Canvas(scene, std::string(MenuSceneName::kEarnedCanvas), kEarnedCanvasOrder);
 
   engine::Object& canvas = menu_widgets::Canvas(scene, std::string(MenuSceneName::kFrontPageCanvas));
@@ -38,6 +39,7 @@ void BuildMenuScene(engine::Scene& scene) {
   engine::Object& main = menu_widgets::Page(scene, canvas.transform(), std::string(MenuSceneName::kStartPage2));
   BuildFrontPage(parts, main.transform());
   BuildScorePage(parts, main.transform());
+  BuildOptionsPage(parts, main.transform());
   BuildCustomizePage(parts, main.transform());
   main.SetActive(false);
   BuildDoors(parts, canvas.transform());

@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace engine {
+class Button;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -27,9 +28,11 @@ void BuildFrontPage(MenuParts& parts, engine::Transform& startPage2);
 void BuildExamCarousel(MenuParts& parts, engine::Transform& frontPage, std::function<void(int exam)> openExam);
 // "ScorePage" and the name pop-up "NamePopup".
 void BuildScorePage(MenuParts& parts, engine::Transform& startPage2);
+// "OptionsPage": the switches, status text, credits and links.
+void BuildOptionsPage(MenuParts& parts, engine::Transform& startPage2);
 // "CustomizePage" with its three tabs, and the shop panel "ShopPanel".
 void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
 // "doors": two halves that close over the screen while the title page leaves.
 void BuildDoors(MenuParts& parts, engine::Transform& canvas);
 // A BACK button to the front page that also shows experience won in the menu.
-void BackButton(MenuParts& parts, engine::Transform& page, float y);
+engine::Button& BackButton(MenuParts& parts, engine::Transform& page, float y);

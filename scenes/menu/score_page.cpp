@@ -49,8 +49,8 @@ void BuildNamePopup(MenuParts& parts, engine::Transform& startPage2) {
 }
 }  // namespace
 
-void BackButton(MenuParts& parts, engine::Transform& page, float y) {
-  menu_widgets::TextButton(parts.scene, page, page.gameObject().name + "Back", "BACK", {0, y},
+engine::Button& BackButton(MenuParts& parts, engine::Transform& page, float y) {
+  return menu_widgets::TextButton(parts.scene, page, page.gameObject().name + "Back", "BACK", {0, y},
                            [h = engine::Ref<HomeManager>(parts.home), s = engine::Ref<PlayerStats>(parts.stats)] {
                              if (h) h->GoToFront();
                              if (s && s->expBar) s->expBar->AddExpInMenu();
