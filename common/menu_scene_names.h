@@ -18,4 +18,6 @@ inline constexpr std::string_view kExperienceAmountText = "experienceAmountText"
 inline constexpr std::string_view kEmptyGOCustomize = "EmptyGOCustomize";
 inline constexpr std::string_view kMoneyText = "MoneyText";
 inline constexpr std::string_view kExamTicketAmntTxt = "ExamTicketAmntTxt";
+inline constexpr std::string_view kMovesButton = "MovesButton";
+inline constexpr std::string_view kAchievementListTag = "AchievementList";
 }  // namespace MenuSceneName

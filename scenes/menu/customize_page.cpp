@@ -46,7 +46,9 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   engine::RectTransform::Of(empty);
   parts.home.tab1 = &gear;
   parts.home.tab2 = &Tab(parts, root, "SkillsTab", "SKILLS");
-  parts.home.tab3 = &Tab(parts, root, "MovesTab", "MOVES");
+  engine::Object& movesTab = Tab(parts, root, "MovesTab", "MOVES");
+  parts.home.tab3 = &movesTab;
+  BuildMovesList(parts, movesTab.transform());
 
   HomeManager& home = parts.home;
   const std::array<std::pair<const char*, void (HomeManager::*)()>, HomeManager::kTabs> buttons = {

@@ -32,6 +32,8 @@ void BuildScorePage(MenuParts& parts, engine::Transform& startPage2);
 void BuildOptionsPage(MenuParts& parts, engine::Transform& startPage2);
 // "CustomizePage" with its three tabs, and the shop panel "ShopPanel".
 void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
+// The moves list ("MovesPanel" and its manager) on the moves tab.
+void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
 // "doors": two halves that close over the screen while the title page leaves.
 void BuildDoors(MenuParts& parts, engine::Transform& canvas);
 // A BACK button to the front page that also shows experience won in the menu.
