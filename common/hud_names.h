@@ -43,3 +43,28 @@ namespace HudTag {
 inline constexpr std::string_view kScoreWindow = "scoreWindow";
 inline constexpr std::string_view kActionImage = "actionImage";
 }  // namespace HudTag
+
+// The tutorial's flap, anchors, hint templates and the animation parameters the director and the
+// hint gloves set.
+namespace TutorialName {
+inline constexpr std::string_view kPrime = "TutorialPrime";
+inline constexpr std::string_view kFlap = "TutorialFlap";
+inline constexpr std::string_view kFlipShine = "FlipShine";
+inline constexpr std::string_view kBagHitHigh = "bagHitHighGO";
+inline constexpr std::string_view kBagHitLow = "bagHitLowGO";
+inline constexpr std::string_view kParryPositionL = "parryPositionLGO";
+inline constexpr std::string_view kGlove = "TutorialGlove";
+inline constexpr std::string_view kArea = "TutorialArea";
+inline constexpr std::string_view kSpriteFolder = "tutorial";
+inline constexpr std::string_view kGloveSprite = "glove";
+inline constexpr std::string_view kAreaSprite = "areaHighlight";
+inline constexpr std::string_view kSlideOut = "slideOut";
+inline constexpr std::string_view kSlideIn = "slideIn";
+inline constexpr std::string_view kFlipOpen = "flipOpen";
+inline constexpr std::string_view kTap = "tap";
+inline constexpr std::string_view kHold = "hold";
+inline constexpr std::string_view kDragUp = "dragUp";
+inline constexpr std::string_view kDragDown = "dragDown";
+inline constexpr std::string_view kDragLeft = "dragLeft";
+inline constexpr std::string_view kDragRight = "dragRight";
+}  // namespace TutorialName

@@ -1,7 +1,7 @@
 #pragma once
-// The opponent's state during the tutorial; the tutorial director drives it, the machine owns it.
-#include <string>
-#include <vector>
+// The opponent's state during the tutorial: it does nothing on its own, so the bag neither moves
+// nor attacks unless the tutorial director asks; the machine owns it.
+#include <memory>
 
 #include "opponent/i_enemy_state.h"
 
@@ -24,11 +24,14 @@ class TutorialState : public IEnemyState {
   void ToRockState() override;
   void ToRageState() override;
 
-  // Tutorial steps asked for by the bag and the director.
+  // Readies the bag and the touch input for step 1 (through the bag's TellSpeReadyTutorial).
   void PlayFirstThing();
-  void GoToAction(int action);
+  // Starts step 1 whatever the index.
+  void GoToAction(int index);
   void TurnCollidersOff();
 
   StatePatternEnemy& enemy;
-  std::vector<std::string> calls;
+
+ private:
+  void MoveTo(const std::unique_ptr<IEnemyState>& next);
 };

@@ -128,6 +128,12 @@ class UIManager : public engine::Component {
   static int ExpToAdd(int score);
   static int StarAmount(int lifesLost);
   engine::Routine WaitSplitSecForClickable();
+  // The tutorial's director (made in the tutorial only) and the three points its hints hang on;
+  // the anchors are children of the camera rig, so they follow it.
+  engine::Ref<TutorialManager> tutorialManager;
+  engine::Ref<engine::Object> bagHitHighGO;
+  engine::Ref<engine::Object> bagHitLowGO;
+  engine::Ref<engine::Object> parryPositionLGO;
 
  private:
   struct RhythmButton {
@@ -205,7 +211,6 @@ class UIManager : public engine::Component {
   engine::Ref<Score> score;
   engine::Ref<PlayerStats> playerStats;
   engine::Ref<touchExamples> touchZones;
-  engine::Ref<TutorialManager> tutorialManager;
   // The tutorial's two scripted steps, marked by the director's reports; they only ever turn on.
   bool duringBagOfTricksStep = false;
   bool duringSuperStep = false;

@@ -1,9 +1,11 @@
-// The tutorial relays. They note their calls until the tutorial director takes them over; the
-// action relay is whole.
+// The tutorial relays: the director takes each step over from them.
 #include <string>
 
 #include "common/call_record.h"
 #include "common/codes.h"
+#include "common/hud_names.h"
+#include "engine/ui/text.h"
+#include "fight/score.h"
 #include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
@@ -12,6 +14,7 @@
 namespace {
 constexpr const char* kOwner = "UIManager";
 constexpr int kFullMeter = 300;  // the super step hands the fighter a full EX meter
+constexpr int kFirstStep = 1;
 }
 
 void UIManager::TutorialActionDone(int action) {
@@ -41,10 +44,24 @@ void UIManager::TutorialActionDone(int action) {
   }
   if (tutorialManager) tutorialManager->PlayerActionDone(action);
 }
-void UIManager::SetTutorialAction(int action) { RecordCall(calls, kOwner, "SetTutorialAction", action); }
-void UIManager::SetRedTextTutorial() { RecordCall(calls, kOwner, "SetRedTextTutorial"); }
-void UIManager::SetScoreBack() { RecordCall(calls, kOwner, "SetScoreBack"); }
-void UIManager::TutorialFlagOut() { RecordCall(calls, kOwner, "TutorialFlagOut"); }
+void UIManager::SetTutorialAction(int action) {
+  RecordCall(calls, kOwner, "SetTutorialAction", action);
+  if (action == kFirstStep && tutorialManager) tutorialManager->IndicateSwipeUp();
+}
+void UIManager::SetRedTextTutorial() {
+  RecordCall(calls, kOwner, "SetRedTextTutorial");
+  if (score) score->SetScore(0, 1);
+}
+void UIManager::SetScoreBack() {
+  RecordCall(calls, kOwner, "SetScoreBack");
+  if (score) score->SetScore(0);
+}
+void UIManager::TutorialFlagOut() {
+  RecordCall(calls, kOwner, "TutorialFlagOut");
+  if (tutorialManager) tutorialManager->TutorialFlagOut();
+}
 void UIManager::SetTutorialText(std::string _setToText) {
   RecordCall(calls, kOwner, "SetTutorialText", _setToText);
+  if (auto heading = FindLabel(HudName::kTutorialText)) heading->text = "TUTORIAL";
+  if (auto title = FindLabel(HudName::kTutorialText2)) title->text = _setToText;
 }

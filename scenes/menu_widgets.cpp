@@ -59,4 +59,19 @@ engine::Button& TextButton(engine::Scene& scene, engine::Transform& parent, std:
   return button;
 }
 
+engine::Object& Page(engine::Scene& scene, engine::Transform& parent, std::string name) {
+  engine::Object& page = scene.CreateObject(std::move(name), &parent);
+  engine::RectTransform::Of(page).StretchToParent();
+  return page;
+}
+
+engine::Object& CornerPage(engine::Scene& scene, engine::Transform& parent, std::string name) {
+  engine::Object& page = scene.CreateObject(std::move(name), &parent);
+  engine::RectTransform& rect = engine::RectTransform::Of(page);
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.anchoredPosition = {0, 0};
+  rect.sizeDelta = {engine::RectTransform::kReferenceRect.width, engine::RectTransform::kReferenceRect.height};
+  return page;
+}
+
 }  // namespace menu_widgets

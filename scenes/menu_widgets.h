@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Button;
@@ -29,5 +30,18 @@ engine::Image& Box(engine::Scene& scene, engine::Transform& parent, std::string 
 // A grey box with `text` on it; `onClick` runs on every click.
 engine::Button& TextButton(engine::Scene& scene, engine::Transform& parent, std::string name, std::string text,
                            engine::Vec2 position, std::function<void()> onClick, engine::Vec2 size = kButtonSize);
+
+// A full-screen element under `parent` (stretched over it).
+engine::Object& Page(engine::Scene& scene, engine::Transform& parent, std::string name);
+// A full-screen element placed by its lower-left corner (the customise page and its tabs).
+engine::Object& CornerPage(engine::Scene& scene, engine::Transform& parent, std::string name);
+
+// A click handler that calls `op` on the component while it lives.
+template <class T>
+std::function<void()> On(T& target, void (T::*op)()) {
+  return [ref = engine::Ref<T>(target), op] {
+    if (ref) (ref.get()->*op)();
+  };
+}
 
 }  // namespace menu_widgets

@@ -62,6 +62,9 @@ class Services {
 
   // How a link opens a web address (the SDL backend opens a browser); kept across Configure.
   void SetUrlOpener(std::function<void(const std::string&)> opener);
+  // Application::OpenURL: opens a web address through that opener; every address is journaled
+  // and logged (headless runs have no browser).
+  void OpenURL(const std::string& address);
 
   ServiceJournal& journal() { return journal_; }
 

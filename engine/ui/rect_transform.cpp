@@ -83,6 +83,21 @@ Rect RectTransform::WorldRect() const {
 
 Vec2 RectTransform::size() const { return ComputeFrame().size; }
 
+Vec2 RectTransform::worldPivot() const {
+  const Frame frame = ComputeFrame();
+  return frame.origin + Mul(Mul(pivot, frame.size), frame.scale);
+}
+
+void RectTransform::SetWorldPivot(Vec2 point) {
+  if (isRootCanvas()) return;
+  const RectTransform* parent = parentRect();
+  const Vec2 scale = parent != nullptr ? parent->ComputeFrame().scale : Vec2{1, 1};
+  // A parent scaled to nothing has no point to move to.
+  if (scale.x == 0 || scale.y == 0) return;
+  const Vec2 shift = point - worldPivot();
+  anchoredPosition = anchoredPosition + Vec2{shift.x / scale.x, shift.y / scale.y};
+}
+
 RectTransform& RectTransform::Of(Object& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
   return object.AddComponent<RectTransform>();

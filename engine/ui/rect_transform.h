@@ -39,6 +39,10 @@ class RectTransform : public Component {
   Rect WorldRect() const;
   // Its unscaled size.
   Vec2 size() const;
+  // The pivot point in reference pixels from the canvas's lower-left corner: the element's one
+  // "world position". Setting it moves anchoredPosition; a root canvas does not move.
+  Vec2 worldPivot() const;
+  void SetWorldPivot(Vec2 point);
   RectTransform* parentRect() const;
 
   // The object's RectTransform, added when it has none.

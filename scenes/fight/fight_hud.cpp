@@ -9,4 +9,5 @@ void BuildFightHud(engine::Scene& scene) {
   BuildHudPanel(scene, panel);
   BuildEndScreen(scene, hub.transform());
   BuildScoreAndRules(scene, panel);
+  BuildTutorialParts(scene, hub);
 }

@@ -17,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "fight/banner_life.h"
 #include "fight/pause_menu.h"
-#include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
 #include "scenes/fight/hud_parts.h"
 
@@ -69,8 +68,7 @@ void SetTemplates(UIManager& hub) {
   hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json", {{"KO", "K.O."}});
   hub.CelebrationLanterns = {"CelebrationLanterns",
                              [](engine::Object& root) { engine::RectTransform::Of(root).StretchToParent(); }};
-  hub.tutorialManagerGO = {std::string(HudName::kTutorialManager),
-                           [](engine::Object& root) { root.AddComponent<TutorialManager>(); }};
+  hub.tutorialManagerGO = TutorialDirectorTemplate();
   hub.warningSprites = {PlaceholderSprite("warning_0"), PlaceholderSprite("warning_1"),
                         PlaceholderSprite("warning_parry_0"), PlaceholderSprite("warning_parry_1")};
   hub.powerupImages = Placeholders("powerup_", kPowerupCount);

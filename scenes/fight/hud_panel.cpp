@@ -42,6 +42,7 @@ void BuildTexts(engine::Scene& scene, engine::Transform& panel) {
   MakeLabel(scene, HudName::kMoneyAmount, panel, {300, 880}, "0", kBodyFont);
   MakeLabel(scene, HudName::kTutorialText, panel, {0, 600}, "", kBodyFont);
   MakeLabel(scene, HudName::kTutorialText2, panel, {0, 540}, "", kSmallFont);
+  MakeLabel(scene, HudName::kNewBestText, panel, {0, 300}, "", kBodyFont);
 }
 
 void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {

@@ -14,6 +14,9 @@ class Transform;
 struct Sprite;
 }  // namespace engine
 class UIManager;
+namespace engine {
+struct Prefab;
+}
 
 // A UI element under `parent` at `position` (canvas pixels from the parent's centre).
 engine::Object& MakeElement(engine::Scene& scene, std::string_view name, engine::Transform& parent,
@@ -34,3 +37,8 @@ UIManager& BuildHudHub(engine::Scene& scene);
 void BuildHudPanel(engine::Scene& scene, engine::Transform& panel);
 void BuildEndScreen(engine::Scene& scene, engine::Transform& hub);
 void BuildScoreAndRules(engine::Scene& scene, engine::Transform& panel);
+
+// The tutorial's flap (on the hub's canvas) and the hub's three hint anchors; the director's
+// template with its glove and area templates.
+void BuildTutorialParts(engine::Scene& scene, UIManager& hub);
+engine::Prefab TutorialDirectorTemplate();

@@ -415,3 +415,26 @@ TEST_F(UiTest, GraphicsBringTheirRectTransformAndRawImageKeepsItsTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menus place elements by their pivot from the canvas's lower-left corner, through scaled
+// parents too.
+TEST_F(UiTest, WorldPivotReadsAndMovesThePivotThroughScaledParents) {
+  Image& panel = Box("panel", {100, 200}, {400, 600});
+  panel.transform().SetLocalScale({0.5f, 0.5f, 1});
+  Object& child = scene->CreateObject("child", &panel.transform());
+  RectTransform& r = RectTransform::Of(child);
+  r.pivot = {0, 0.5f};
+  r.anchoredPosition = {10, 0};
+  r.sizeDelta = {100, 50};
+  EXPECT_EQ(r.worldPivot(), (Vec2{100 + (200 + 10) * 0.5f, 200 + 300 * 0.5f}));
+  r.SetWorldPivot({181, 400});
+  EXPECT_EQ(r.worldPivot(), (Vec2{181, 400}));
+  EXPECT_EQ(r.anchoredPosition, (Vec2{-38, 100}));
+  RectTransform& root = RectTransform::Of(*canvas);
+  root.SetWorldPivot({5, 5});
+  EXPECT_EQ(root.WorldRect(), Rect(0, 0, 1080, 1920));
+}
+
+}  // namespace

@@ -43,9 +43,11 @@ TEST_F(TutorialRelayTest, EachReportRestoresTheBagAndReachesTheDirectorAfterTheH
   for (const Row& r : rows) {
     SCOPED_TRACE(r.action);
     player().calls.clear();
+    director->actionToDo = r.action;
+    director->rightCommandDone = false;
     hub().TutorialActionDone(r.action);
     EXPECT_EQ(Stats(), r.stats);
-    EXPECT_EQ(director->calls.back(), "PlayerActionDone(" + std::to_string(r.action) + ")");
+    EXPECT_TRUE(director->rightCommandDone);
   }
   EXPECT_FALSE(bag().calls.empty());
   EXPECT_EQ(bag().calls.back(), "SetHealth");
@@ -62,7 +64,7 @@ TEST_F(TutorialRelayTest, TheScriptedStepsTakeOverTheStatsAndTheSuperBreaksTheWa
   EXPECT_TRUE(bag().nextHitTransition);
   EXPECT_TRUE(bag().breakOutTutorial);
   hub().TutorialActionDone(TutorialAction::kYinYang);
-  EXPECT_NE(std::find(director->calls.begin(), director->calls.end(), "ActivatedWater"), director->calls.end());
+  EXPECT_TRUE(director->activatedWater);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "common/scene_names.h"
 #include "engine/ui/button.h"
 #include "engine/time/time.h"
-#include "progression/exam_selector.h"
 #include "progression/menu_script.h"
 #include "progression/menu_stats.h"
 #include "engine/ui/text.h"
@@ -165,19 +164,23 @@ TEST_F(ExamStartTest, TheTicketCountFlashesRedAndEndsBlack) {
   EXPECT_EQ(seen, (std::vector<engine::Color>{red, black, red, black, red, black}));
 }
 
-TEST_F(ExamStartTest, TheSelectorWrapsAndStartsTheShownExam) {
+// The carousel starts far aside for a stored mode that is no exam, slides the nearest button
+// (White) to the centre, and only that one opens the belt panel.
+TEST_F(ExamStartTest, TheCentredCarouselButtonStartsItsExamThroughTheBeltPanel) {
   OpenMenu(2, 200, 1);
-  auto* selector = world.FindObjectOfType<ExamSelector>();
-  ASSERT_NE(selector, nullptr);
-  selector->Previous();
-  EXPECT_EQ(selector->exam, 10);
-  EXPECT_EQ(selector->examLabel->text, "EXAM 10");
-  selector->Next();
-  selector->Next();
-  EXPECT_EQ(selector->exam, 2);
+  Get<engine::Button>("StartButton")->Click();
+  Seconds(1.5);
+  engine::Object* panel = world.Find(MenuSceneName::kBeltPanel);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  Get<engine::Button>("ExamButton2")->Click();
+  EXPECT_FALSE(panel->activeSelf()) << "only the centred button opens the panel";
+  Get<engine::Button>("ExamButton1")->Click();
+  ASSERT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Get<engine::Text>("BeltPanelTitle")->text, "WHITE BELT EXAM");
   Get<engine::Button>("StartExamButton")->Click();
   EXPECT_EQ(Tickets(), 0);
-  EXPECT_EQ(Exam(), 2);
+  EXPECT_EQ(Exam(), 1);
   EXPECT_TRUE(RunUntilScene(SceneIndex::kFight));
 }
 

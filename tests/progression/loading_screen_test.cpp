@@ -149,6 +149,7 @@ TEST_F(ProgressionTest, DeveloperButtonsOnlyInDeveloperBuilds) {
   }
   engine::HeadlessRunner devRun{dev};
   devRun.StepFrame();
+  dev.Find("Startpage2")->SetActive(true);  // the row is on the front page, behind START
   dev.Find("LevelSelect4Button")->GetComponent<engine::Button>()->Click();
   devRun.StepFrame();
   EXPECT_EQ(dev.sceneManager().activeSceneIndex(), SceneIndex::kBoardExam);

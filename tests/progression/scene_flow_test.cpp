@@ -218,6 +218,8 @@ TEST_F(ProgressionTest, FromLaunchToAnEndlessFightByTheMenuButtons) {
   Open(SceneIndex::kStartUp);
   ASSERT_TRUE(RunUntilScene(SceneIndex::kMenu, 3.1));
   Frames(1);
+  Get<engine::Button>("StartButton")->Click();
+  Seconds(0.3);
   Get<engine::Button>("EndlessButton")->Click();
   ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
   EXPECT_EQ(visited, (std::vector<int>{SceneIndex::kStartUp, SceneIndex::kMenu, SceneIndex::kLoading,
@@ -237,6 +239,7 @@ TEST_F(ProgressionTest, TheMenuButtonsReachTheirHandlers) {
     SCOPED_TRACE(c.button);
     world.UnloadAllScenes();
     Open(SceneIndex::kMenu);
+    world.Find("Startpage2")->SetActive(true);  // what START shows
     Get<engine::Button>(c.button)->Click();
     EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), c.mode);
   }

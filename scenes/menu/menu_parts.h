@@ -1,0 +1,40 @@
+#pragma once
+// The menu scene is built page by page; each builder wires what it makes into the home screen.
+#include <functional>
+
+namespace engine {
+class Button;
+class Scene;
+class Transform;
+}  // namespace engine
+class HomeManager;
+class MenuStats;
+class PlayerStats;
+class menuScript;
+
+struct MenuParts {
+  engine::Scene& scene;
+  HomeManager& home;
+  menuScript& menu;
+  PlayerStats& stats;
+  MenuStats& wallet;
+};
+
+// "Startpage1": the title, the gold, START and QUIT.
+void BuildTitlePage(MenuParts& parts, engine::Transform& canvas);
+// "FrontPage" with its marquee, experience count, mode buttons and page doors; "BeltPanel" on it.
+void BuildFrontPage(MenuParts& parts, engine::Transform& startPage2);
+// "ExamCarousel": the ten belt-exam buttons the player drags, each opening the belt panel.
+void BuildExamCarousel(MenuParts& parts, engine::Transform& frontPage, std::function<void(int exam)> openExam);
+// "ScorePage" and the name pop-up "NamePopup".
+void BuildScorePage(MenuParts& parts, engine::Transform& startPage2);
+// "OptionsPage": the switches, status text, credits and links.
+void BuildOptionsPage(MenuParts& parts, engine::Transform& startPage2);
+// "CustomizePage" with its three tabs, and the shop panel "ShopPanel".
+void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
+// The moves list ("MovesPanel" and its manager) on the moves tab.
+void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
+// "doors": two halves that close over the screen while the title page leaves.
+void BuildDoors(MenuParts& parts, engine::Transform& canvas);
+// A BACK button to the front page that also shows experience won in the menu.
+engine::Button& BackButton(MenuParts& parts, engine::Transform& page, float y);
