@@ -25,6 +25,7 @@ namespace {
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 constexpr Color kEditingOutline{1.0f, 0.85f, 0.2f, 1};
 constexpr float kEditingOutlineReferencePx = 6;
+constexpr float kOutlineReferencePx = 4;
 
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround((std::isfinite(v) ? Clamp01(v) : 0.0f) * 255.0f));
@@ -135,7 +136,7 @@ void SdlUiPainter::DrawImage(const Image& image, const UiDraw& d, const Letterbo
   const Rect shown = filled ? image.FilledRect() : d.rect;
   const PixelRect rect = box.ReferenceToWindow(shown);
   if (texture == nullptr) {
-    boxes_.Labelled(rect, tint, image.sprite ? image.sprite->name : std::string());
+    DrawWithoutPicture(image, rect, tint, box);
     return;
   }
   const SDL_Rect src = SourceFor(d.rect, shown, texture);
@@ -143,6 +144,19 @@ void SdlUiPainter::DrawImage(const Image& image, const UiDraw& d, const Letterbo
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+// A bar's fill is its meaning and keeps its colour; any other image without a picture is only an
+// outline, so it never hides the labels beside or under it.
+void SdlUiPainter::DrawWithoutPicture(const Image& image, const PixelRect& rect, Color tint, const Letterbox& box) {
+  if (image.sprite) {
+    boxes_.Labelled(rect, tint, image.sprite->name);
+  } else if (image.type == Image::Type::Filled) {
+    boxes_.Fill(rect, tint);
+  } else {
+    const int px = std::max(1, static_cast<int>(std::lround(kOutlineReferencePx * box.scale())));
+    boxes_.Outline(rect, tint, std::min({px, rect.w, rect.h}));
+  }
 }
 
 void SdlUiPainter::DrawRadial(const Image& image, SDL_Texture* texture, Color tint, const UiDraw& d,
