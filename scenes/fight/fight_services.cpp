@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/aspect_ratio.h"
 #include "presentation/camera_shake.h"
@@ -122,7 +123,9 @@ void BuildShadows(engine::Scene& scene) {
   for (const char* name : {"playerShadow", "bagShadow"}) {
     engine::Object& shadow =
         Child(scene, name, manager, {0, ShadowManager::kFloorY, ShadowManager::kShadowZ});
-    shadow.AddComponent<engine::SpriteRenderer>().spriteFolder = "fx";
+    auto& picture = shadow.AddComponent<engine::SpriteRenderer>();
+    picture.spriteFolder = "fx";
+    picture.sprite = engine::Resources::Find("fx", "shadow");
     shadow.AddComponent<Shadow1>();
   }
   manager.AddComponent<ShadowManager>();
