@@ -34,7 +34,6 @@ constexpr engine::Vec3 kWallBoundaryLocal{5.5f, 0, 0};
 constexpr engine::Vec2 kWallBoundarySize{1, 20};
 constexpr float kStageSlot = 13.3f;  // one stage background's width
 // Wider and taller than the most zoomed-out view, so the dark overlay always covers the screen.
-constexpr engine::Vec2 kOverlaySize{40, 40};
 constexpr int kOverlaySortingOrder = 100;
 constexpr engine::Vec3 kHealParticlesAtFighter{-3.2f, -2.4f, 0};
 
@@ -61,10 +60,8 @@ void BuildEffects(engine::Scene& scene, engine::Object& rig) {
   Child(scene, "unused", fx);
   engine::Object& overlay = Child(scene, "darkScreenOverlay", fx);
   auto& dark = overlay.AddComponent<engine::SpriteRenderer>();
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = "darkScreenOverlay";
-  sprite->size = kOverlaySize;
-  dark.sprite = sprite;
+  // A plain painted sheet its colour darkens the screen with.
+  dark.sprite = engine::Resources::Find("fx", "darkScreenOverlay");
   dark.color = {0, 0, 0, 0};
   dark.sortingOrder = kOverlaySortingOrder;
   Child(scene, "healParticles", fx, kHealParticlesAtFighter).SetActive(false);

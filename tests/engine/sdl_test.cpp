@@ -291,15 +291,8 @@ TEST_F(DemoTest, AWideWindowShowsBlackBarsThePlaceholderBoxAndTheFilledPartOfThe
   const float midY = bar.y + bar.height / 2;
   ExpectColour(image, WindowPoint({bar.x + 10, midY}), Bytes(demo::kFillColour));
   ExpectColour(image, WindowPoint({filledTo - 10, midY}), Bytes(demo::kFillColour));
-  // The bar's back has no picture: it is the bar's frame, and the unfilled part shows through.
-  const Vec2 unfilled = WindowPoint({filledTo + 10, midY});
-  EXPECT_NE(image.At(static_cast<int>(unfilled.x), static_cast<int>(unfilled.y)), Bytes(demo::kFillColour));
-  const int right = static_cast<int>(WindowPoint({bar.xMax() + 10, midY}).x);
-  int frame = 0;
-  for (int x = static_cast<int>(unfilled.x); x < right && frame == 0; ++x) {
-    if (image.At(x, static_cast<int>(unfilled.y)) == Bytes(demo::kFillBackColour)) frame = x;
-  }
-  EXPECT_GT(frame, 0) << "the bar's frame is drawn in the back's colour";
+  ExpectColour(image, WindowPoint({filledTo + 10, midY}), Bytes(demo::kFillBackColour));
+  ExpectColour(image, WindowPoint({bar.xMax() - 10, midY}), Bytes(demo::kFillBackColour));
 }
 
 TEST_F(DemoTest, TheCameraDrawsOnlyInItsViewportAndAnIdlePostEffectChangesNothing) {

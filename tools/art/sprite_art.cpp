@@ -118,8 +118,10 @@ void DrawBag(Canvas& c, const std::string& folder, const std::string& name) {
   }
   auto at = [&](float along, float side) { return hook + down * along + across * side; };
   c.Polygon({at(0, -bodyW / 2), at(0, bodyW / 2), at(bodyH, bodyW / 2), at(bodyH, -bodyW / 2)}, style.body, kRim);
-  c.Capsule(at(0.06f, -bodyW / 2), at(0.06f, bodyW / 2), 0.09f, style.band, kRim);
-  c.Capsule(at(bodyH - 0.06f, -bodyW / 2), at(bodyH - 0.06f, bodyW / 2), 0.09f, style.band, kRim);
+  // The rims stay inside the body's width, so the picture's edge never cuts them.
+  const float rimHalf = bodyW / 2 - 0.14f;
+  c.Capsule(at(0.06f, -rimHalf), at(0.06f, rimHalf), 0.09f, style.band, kRim);
+  c.Capsule(at(bodyH - 0.06f, -rimHalf), at(bodyH - 0.06f, rimHalf), 0.09f, style.band, kRim);
   for (float band : {0.33f, 0.66f}) c.Capsule(at(bodyH * band, -bodyW / 2), at(bodyH * band, bodyW / 2), 0.05f, style.band);
   if (style.stone) {
     for (int i = 0; i < 5; ++i) {
@@ -335,6 +337,8 @@ void DrawEffect(Canvas& c, const std::string& name) {
   const float fade = std::max(0.25f, 1.2f - 0.2f * static_cast<float>(FrameOf(name)));
   if (Has(name, "shadow")) {
     c.Ellipse(mid, {w * 0.48f, h * 0.42f}, {0, 0, 0, 0.35f});
+  } else if (Has(name, "darkScreen")) {  // a plain sheet: the renderer's colour is the darkness
+    c.Box({0, 0}, {w, h}, {1, 1, 1, 1});
   } else if (Has(name, "exbar")) {  // the fighter's special meter over its head
     c.Box({0.02f, h * 0.2f}, {w - 0.02f, h * 0.8f}, {0.2f, 0.8f, 1, 1}, 0.03f, h * 0.25f);
   } else if (Has(name, "block")) {  // a blue shield flash

@@ -47,6 +47,8 @@ class SdlUiPainter {
   SdlTextureCache& textures_;
   SdlBoxPainter& boxes_;
   SdlTextPainter& text_;
+  // Where the canvas being drawn has put text so far this frame.
+  std::vector<PixelRect> textsDrawn_;
 };
 
 }  // namespace engine
