@@ -38,6 +38,7 @@ void touchExamples::OnEnable() {
     if (movementCollider) movementCollider->SetEnabled(false);
   }
   engine::Input& in = input();
+  subscriptions_.push_back(in.SubscribeFingerDown(*this, [this](const engine::Finger& f) { uiFingers_.Note(f); }));
   subscriptions_.push_back(in.SubscribeFingerSet(*this, [this](const engine::Finger& f) { OnFingerSet(f); }));
   subscriptions_.push_back(in.SubscribeFingerUp(*this, [this](const engine::Finger& f) { OnFingerUp(f); }));
   subscriptions_.push_back(in.SubscribeFingerTap(*this, [this](const engine::Finger& f) { OnFingerTap(f); }));
@@ -62,7 +63,10 @@ void touchExamples::CheckActive(bool turnOn) {
   engine::Log::Info(turnOn ? "StunCOll ON" : "StunCOll OFF");
 }
 
-void touchExamples::OnFingerSet(const engine::Finger& finger) { heldThisFrame_.push_back(finger.worldPosition.xy()); }
+void touchExamples::OnFingerSet(const engine::Finger& finger) {
+  if (uiFingers_.Owns(finger)) return;
+  heldThisFrame_.push_back(finger.worldPosition.xy());
+}
 
 void touchExamples::OnFingersDone() {
   if (heldThisFrame_.empty()) return;
@@ -89,6 +93,7 @@ void touchExamples::OnFingersDone() {
 }
 
 void touchExamples::OnFingerUp(const engine::Finger& finger) {
+  if (uiFingers_.Owns(finger)) return;
   if (!player) return;
   const engine::Vec2 p = finger.worldPosition.xy();
   if (Contains(heavyCollider, p)) player->HeavyBtnReleased();
@@ -97,6 +102,7 @@ void touchExamples::OnFingerUp(const engine::Finger& finger) {
 }
 
 void touchExamples::OnFingerTap(const engine::Finger& finger) {
+  if (uiFingers_.Owns(finger)) return;
   const engine::Vec2 p = finger.worldPosition.xy();
   if (Contains(timedAttackCollider, p)) {
     engine::Log::Info("PRESS ON TIM ATK COLL");
@@ -108,6 +114,7 @@ void touchExamples::OnFingerTap(const engine::Finger& finger) {
 }
 
 void touchExamples::OnFingerSwipe(const engine::Finger& finger) {
+  if (uiFingers_.Owns(finger)) return;
   if (!player) return;
   const engine::Vec2 p = finger.worldPosition.xy();
   const SwipeDir dir = SwipeDirection(finger.swipeDelta);

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "fighter/ui_finger_claims.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -63,5 +64,6 @@ class touchExamples : public engine::Component {
 
   std::vector<engine::Vec2> heldThisFrame_;
   std::vector<engine::InputSubscription> subscriptions_;
+  UiFingerClaims uiFingers_;
   bool found_ = false;
 };

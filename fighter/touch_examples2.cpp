@@ -23,13 +23,17 @@ void TouchExamples2::OnEnable() {
     playerHealth = Find(SceneName::kHealthManager);
     activeBusass = Find(SceneName::kActiveBusass);
   }
+  downSubscription_ =
+      input().SubscribeFingerDown(*this, [this](const engine::Finger& finger) { uiFingers_.Note(finger); });
   tapSubscription_ =
       input().SubscribeFingerTap(*this, [this](const engine::Finger& finger) { OnFingerTap(finger); });
 }
 
 void TouchExamples2::OnDisable() {
   input().Unsubscribe(tapSubscription_);
+  input().Unsubscribe(downSubscription_);
   tapSubscription_ = {};
+  downSubscription_ = {};
 }
 
 void TouchExamples2::TakeZones() {
@@ -54,6 +58,7 @@ void TouchExamples2::CheckActive(bool turnOn) {
 }
 
 void TouchExamples2::OnFingerTap(const engine::Finger& finger) {
+  if (uiFingers_.Owns(finger)) return;
   Player* fighter = player ? player->GetComponent<Player>() : nullptr;
   if (fighter == nullptr) {
     engine::Log::Info("TouchExamples2: no Player to take the tap");

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/input/input.h"
+#include "fighter/ui_finger_claims.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -45,5 +46,7 @@ class TouchExamples2 : public engine::Component {
   void OnFingerTap(const engine::Finger& finger);
 
   engine::InputSubscription tapSubscription_;
+  engine::InputSubscription downSubscription_;
+  UiFingerClaims uiFingers_;
   bool found_ = false;
 };

@@ -88,6 +88,11 @@ std::string ReadEntry(const json& entry, const ManifestContext& ctx, Sprite& out
   if (entry.contains("image")) {
     if (!entry["image"].is_string()) return "\"image\" must be a file name";
     out.imagePath = (ctx.dir / entry["image"].get<std::string>()).string();
+  } else if (const std::string art = Resources::artRoot(); !art.empty()) {
+    // Painted at build time; without the file the sprite stays a labelled box.
+    const fs::path painted = fs::path(art) / kSpriteRoot / ctx.folder / (out.name + ".png");
+    std::error_code ec;
+    if (fs::is_regular_file(painted, ec)) out.imagePath = painted.string();
   }
   return {};
 }
@@ -103,6 +108,7 @@ struct CachedFolder {
 
 struct State {
   std::string root;
+  std::optional<std::string> art;
   std::map<std::string, CachedFolder, std::less<>> folders;
 };
 
@@ -112,6 +118,13 @@ State& Shared() {
 }
 
 std::string DefaultRoot() { return std::string(DOJO_SOURCE_DIR) + "/assets"; }
+std::string DefaultArtRoot() {
+#ifdef DOJO_ART_DIR
+  return DOJO_ART_DIR;
+#else
+  return {};
+#endif
+}
 
 std::optional<json> ReadManifest(const fs::path& path, const std::string& file) {
   std::ifstream in(path);
@@ -263,6 +276,18 @@ void Resources::SetAssetRoot(std::string root) {
 std::string Resources::assetRoot() {
   const std::string& root = Shared().root;
   return root.empty() ? DefaultRoot() : root;
+}
+
+void Resources::SetArtRoot(std::optional<std::string> root) {
+  Shared().art = std::move(root);
+  ClearCache();
+}
+
+std::string Resources::artRoot() {
+  const State& state = Shared();
+  if (state.art) return *state.art;
+  // The painted pictures belong to the shipped manifests, not to a test's own asset folder.
+  return state.root.empty() ? DefaultArtRoot() : std::string{};
 }
 
 void Resources::ClearCache() { Shared().folders.clear(); }

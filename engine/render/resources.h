@@ -22,6 +22,9 @@
 // Folder names are normalised: backslashes become slashes, leading, trailing and doubled slashes
 // go ("CostumeTest/Head/" is "CostumeTest/Head"). A folder with a ".." step is refused.
 // The asset root is DOJO_SOURCE_DIR "/assets" unless SetAssetRoot says otherwise (tests).
+// A sprite without "image" takes the picture painted at build time, <art root>/sprites/<folder>/
+// <name>.png, when that file exists. The art root is DOJO_ART_DIR with the default asset root and
+// none with another, unless SetArtRoot says otherwise.
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +49,9 @@ class Resources {
   // An empty root restores the default. Clears the cache.
   static void SetAssetRoot(std::string root);
   static std::string assetRoot();
+  // Nothing restores the default; an empty string means no painted pictures. Clears the cache.
+  static void SetArtRoot(std::optional<std::string> root);
+  static std::string artRoot();
   static void ClearCache();
 
   // The normalised folder name, or nothing when the name is refused.

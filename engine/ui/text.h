@@ -29,6 +29,10 @@ class Text : public Graphic {
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
+  // Lettering drawn with a rim round every glyph (banners over a busy stage); a width of 0, in
+  // reference pixels, draws none.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
 
   // The runs to draw, coloured from `color` outside tags.
   std::vector<TextRun> runs() const;

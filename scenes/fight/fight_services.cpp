@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/aspect_ratio.h"
 #include "presentation/camera_shake.h"
@@ -33,7 +34,6 @@ constexpr engine::Vec3 kWallBoundaryLocal{-5.5f, 0, 0};  // the left edge: drops
 constexpr engine::Vec2 kWallBoundarySize{1, 20};
 constexpr float kStageSlot = 13.3f;  // one stage background's width
 // Wider and taller than the most zoomed-out view, so the dark overlay always covers the screen.
-constexpr engine::Vec2 kOverlaySize{40, 40};
 constexpr int kOverlaySortingOrder = 100;
 constexpr engine::Vec3 kHealParticlesAtFighter{-3.2f, -2.4f, 0};
 
@@ -60,10 +60,8 @@ void BuildEffects(engine::Scene& scene, engine::Object& rig) {
   Child(scene, "unused", fx);
   engine::Object& overlay = Child(scene, "darkScreenOverlay", fx);
   auto& dark = overlay.AddComponent<engine::SpriteRenderer>();
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = "darkScreenOverlay";
-  sprite->size = kOverlaySize;
-  dark.sprite = sprite;
+  // A plain painted sheet its colour darkens the screen with.
+  dark.sprite = engine::Resources::Find("fx", "darkScreenOverlay");
   dark.color = {0, 0, 0, 0};
   dark.sortingOrder = kOverlaySortingOrder;
   Child(scene, "healParticles", fx, kHealParticlesAtFighter).SetActive(false);
@@ -122,7 +120,9 @@ void BuildShadows(engine::Scene& scene) {
   for (const char* name : {"playerShadow", "bagShadow"}) {
     engine::Object& shadow =
         Child(scene, name, manager, {0, ShadowManager::kFloorY, ShadowManager::kShadowZ});
-    shadow.AddComponent<engine::SpriteRenderer>().spriteFolder = "fx";
+    auto& picture = shadow.AddComponent<engine::SpriteRenderer>();
+    picture.spriteFolder = "fx";
+    picture.sprite = engine::Resources::Find("fx", "shadow");
     shadow.AddComponent<Shadow1>();
   }
   manager.AddComponent<ShadowManager>();

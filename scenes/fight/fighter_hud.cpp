@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -38,6 +39,7 @@ constexpr float kOverlayY = 600;
 constexpr float kOverlaySize = 400;
 constexpr float kOverlayBarSize = 380;
 const engine::Vec2 kTapBoxSize{2, 2};  // world units, at the slider's object
+constexpr const char* kHudSpriteFolder = "hud";
 
 engine::Object& UiObject(engine::Scene& scene, std::string_view name, engine::Transform& parent, engine::Vec2 at,
                          float size) {
@@ -48,8 +50,9 @@ engine::Object& UiObject(engine::Scene& scene, std::string_view name, engine::Tr
   return object;
 }
 
+// The HUD's painted pictures are named after the objects that show them.
 engine::Object& WithImage(engine::Object& object) {
-  object.AddComponent<engine::Image>();
+  object.AddComponent<engine::Image>().sprite = engine::Resources::Find(kHudSpriteFolder, object.name);
   return object;
 }
 

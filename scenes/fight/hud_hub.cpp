@@ -29,6 +29,7 @@ constexpr std::array<float, UIManager::kLanes> kWarningY = {250, 0, -250};
 constexpr engine::Color kWarningAtLoad{1, 1, 1, 0};
 constexpr engine::Vec2 kBannerSize{800, 300};
 constexpr int kBannerFont = 160;
+constexpr float kBannerOutline = 8;  // reference pixels: the words read over any stage
 constexpr int kPowerupCount = 10;
 // Above the fighter's HUD canvas (5): the end window and the pause canvas must cover, and take
 // the presses of, every fight control.
@@ -50,6 +51,7 @@ engine::Prefab BannerTemplate(std::string name, std::string controller, std::vec
               text.text = word.text;
               text.fontSize = kBannerFont;
               text.alignment = engine::TextAnchor::MiddleCenter;
+              text.outlineWidth = kBannerOutline;
             }
             root.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(controller));
             root.AddComponent<BannerLife>();

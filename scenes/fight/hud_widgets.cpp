@@ -2,11 +2,16 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/fight/hud_parts.h"
+
+namespace {
+constexpr const char* kHudSpriteFolder = "hud";
+}  // namespace
 
 engine::Object& MakeElement(engine::Scene& scene, std::string_view name, engine::Transform& parent,
                             engine::Vec2 position, engine::Vec2 size) {
@@ -22,6 +27,8 @@ engine::Object& MakeImage(engine::Scene& scene, std::string_view name, engine::T
   engine::Object& object = MakeElement(scene, name, parent, position, size);
   auto& image = object.AddComponent<engine::Image>();
   image.color = color;
+  // The HUD's painted pictures are named after the objects that show them.
+  image.sprite = engine::Resources::Find(kHudSpriteFolder, object.name);
   return object;
 }
 
@@ -38,6 +45,8 @@ engine::Object& MakeLabel(engine::Scene& scene, std::string_view name, engine::T
 }
 
 std::shared_ptr<const engine::Sprite> PlaceholderSprite(std::string name) {
+  // The HUD's pictures are painted at build time; a name without a row stays a labelled box.
+  if (auto painted = engine::Resources::Find(kHudSpriteFolder, name)) return painted;
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = std::move(name);
   sprite->placeholder = true;

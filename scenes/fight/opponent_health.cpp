@@ -3,6 +3,7 @@
 #include "common/bag_names.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -16,9 +17,12 @@ constexpr engine::Vec2 kBarSize{480, 40};
 constexpr engine::Vec2 kRockBarSize{480, 16};
 constexpr float kRockBarDrop = 30;
 
-engine::Image& Fill(engine::Object& parent, const char* name, engine::Vec2 size, engine::Vec2 at) {
+constexpr const char* kBarSpriteFolder = "bag_misc";
+
+engine::Image& Fill(engine::Object& parent, const char* name, const char* sprite, engine::Vec2 size, engine::Vec2 at) {
   engine::Object& object = parent.scene().CreateObject(name, &parent.transform());
   auto& image = object.AddComponent<engine::Image>();
+  image.sprite = engine::Resources::Find(kBarSpriteFolder, sprite);
   image.type = engine::Image::Type::Filled;
   image.fillMethod = engine::Image::FillMethod::Horizontal;
   image.rectTransform().sizeDelta = size;
@@ -31,6 +35,6 @@ void BuildBagHealth(engine::Scene& scene) {
   engine::Object& bar = scene.CreateObject(std::string(BagSceneName::kBagHealth));
   bar.AddComponent<engine::Canvas>();
   auto& script = bar.AddComponent<BarScript>();
-  script.healthFill = Fill(bar, "healthFill", kBarSize, kBarPosition);
-  script.rockFill = Fill(bar, "rockFill", kRockBarSize, {kBarPosition.x, kBarPosition.y - kRockBarDrop});
+  script.healthFill = Fill(bar, "healthFill", "health_fill", kBarSize, kBarPosition);
+  script.rockFill = Fill(bar, "rockFill", "rock_fill", kRockBarSize, {kBarPosition.x, kBarPosition.y - kRockBarDrop});
 }

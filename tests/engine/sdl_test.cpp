@@ -278,8 +278,14 @@ TEST_F(DemoTest, AWideWindowShowsBlackBarsThePlaceholderBoxAndTheFilledPartOfThe
   for (Vec2 bar : {Vec2{5, 480}, Vec2{static_cast<float>(area.x - 2), 100}, Vec2{1195, 900}}) {
     ExpectColour(image, bar, {0, 0, 0, 255});
   }
-  // Off the crate's centre, where its label does not reach.
-  ExpectColour(image, WindowPoint(demo::kCrateCentre + Vec2{-120, 90}), Bytes(demo::kCrateColour));
+  // A sprite without an image is an outline in its colour, hollow inside, so it hides nothing.
+  const Vec2 inside = WindowPoint(demo::kCrateCentre + Vec2{-120, 90});
+  EXPECT_NE(image.At(static_cast<int>(inside.x), static_cast<int>(inside.y)), Bytes(demo::kCrateColour));
+  int edge = 0;
+  for (int x = static_cast<int>(inside.x); x > area.x && edge == 0; --x) {
+    if (image.At(x, static_cast<int>(inside.y)) == Bytes(demo::kCrateColour)) edge = x;
+  }
+  EXPECT_GT(edge, 0) << "the crate's left edge is drawn in its colour";
   const Rect bar = demo::kFillBarRect;
   const float filledTo = bar.x + bar.width * demo::kFillAmount;
   const float midY = bar.y + bar.height / 2;

@@ -9,12 +9,12 @@
 
 namespace engine {
 namespace {
-// A label fills at most this share of the box height, and is never smaller than readable.
+// The stand-in's name is a small tag in its own corner, so neighbouring stand-ins and the
+// pictures behind them stay readable.
 constexpr float kLabelShareOfHeight = 0.25f;
 constexpr int kMinLabelPx = 8;
-constexpr int kMaxLabelPx = 32;
-// Perceived brightness above which black text reads better than white.
-constexpr float kLightColour = 0.55f;
+constexpr int kMaxLabelPx = 14;
+constexpr int kOutlinePx = 2;
 
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround((std::isfinite(v) ? Clamp01(v) : 0.0f) * 255.0f));
@@ -37,13 +37,25 @@ void SdlBoxPainter::Outline(const PixelRect& rect, Color c, int thickness) {
 }
 
 void SdlBoxPainter::Labelled(const PixelRect& rect, Color c, const std::string& label) {
-  Fill(rect, c);
-  if (label.empty() || c.a <= 0) return;
-  const float brightness = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  const Color ink = brightness > kLightColour ? Color{0, 0, 0, c.a} : Color{1, 1, 1, c.a};
+  if (rect.w <= 0 || rect.h <= 0 || c.a <= 0) return;
+  Outline(rect, c, std::min({kOutlinePx, rect.w, rect.h}));
+  if (label.empty()) return;
   const int px = std::clamp(static_cast<int>(static_cast<float>(rect.h) * kLabelShareOfHeight), kMinLabelPx,
                             kMaxLabelPx);
-  text_.Draw(label, ink, rect, px, HAlign::Center, VAlign::Middle);
+  // The label never leaves its box: clip to the box within whatever clip is already set.
+  SDL_Rect box{rect.x, rect.y, rect.w, rect.h};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect before{};
+  if (clipped) {
+    SDL_RenderGetClipRect(renderer_, &before);
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&before, &box, &both) == SDL_FALSE) return;
+    box = both;
+  }
+  SDL_RenderSetClipRect(renderer_, &box);
+  text_.Draw(label, Color{c.r, c.g, c.b, c.a}, {rect.x + kOutlinePx * 2, rect.y + kOutlinePx, rect.w, px + kOutlinePx},
+             px, HAlign::Left, VAlign::Top);
+  SDL_RenderSetClipRect(renderer_, clipped ? &before : nullptr);
 }
 
 }  // namespace engine

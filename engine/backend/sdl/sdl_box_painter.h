@@ -1,6 +1,7 @@
 #pragma once
 // Plain shapes in output pixels: filled boxes, outlines, and the labelled box that stands in for a
-// sprite without an image (its colour, its name written across it).
+// sprite without an image: an outline in its colour with its name small in the top-left corner, so
+// a stand-in never hides what lies under it.
 #include <string>
 
 #include "engine/backend/sdl/letterbox.h"
@@ -18,7 +19,7 @@ class SdlBoxPainter {
 
   void Fill(const PixelRect& rect, Color color);
   void Outline(const PixelRect& rect, Color color, int thickness);
-  // The label is sized to the box and drawn in black or white, whichever reads on the colour.
+  // The label is drawn in the box's colour and clipped to the box.
   void Labelled(const PixelRect& rect, Color color, const std::string& label);
 
  private:

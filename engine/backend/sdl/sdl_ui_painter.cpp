@@ -25,9 +25,18 @@ namespace {
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 constexpr Color kEditingOutline{1.0f, 0.85f, 0.2f, 1};
 constexpr float kEditingOutlineReferencePx = 6;
+constexpr float kOutlineReferencePx = 4;
+// Below this a panel lets what it covers show through.
+constexpr float kOpaqueAlpha = 0.9f;
+// A text's rim wider than this stops reading as lettering.
+constexpr float kMaxOutlineReferencePx = 24;
 
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround((std::isfinite(v) ? Clamp01(v) : 0.0f) * 255.0f));
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 HAlign HorizontalOf(TextAnchor a) {
@@ -85,6 +94,7 @@ Color SdlUiPainter::Tint(const Graphic& graphic, float alpha) {
 
 void SdlUiPainter::Draw(World& world, const Letterbox& box, const InputField* editing) {
   for (const CanvasDraw& canvas : RenderQueue::CollectUi(world)) {
+    textsDrawn_.clear();
     for (const UiDraw& d : canvas.elements) DrawElement(d, box);
   }
   if (editing != nullptr) {
@@ -135,7 +145,7 @@ void SdlUiPainter::DrawImage(const Image& image, const UiDraw& d, const Letterbo
   const Rect shown = filled ? image.FilledRect() : d.rect;
   const PixelRect rect = box.ReferenceToWindow(shown);
   if (texture == nullptr) {
-    boxes_.Labelled(rect, tint, image.sprite ? image.sprite->name : std::string());
+    DrawWithoutPicture(image, rect, tint, box);
     return;
   }
   const SDL_Rect src = SourceFor(d.rect, shown, texture);
@@ -143,6 +153,25 @@ void SdlUiPainter::DrawImage(const Image& image, const UiDraw& d, const Letterbo
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+// An image without a picture is a plain panel in its colour: a bar's fill, a button's face, the
+// ground under a label. Only where an opaque panel would cover a text the canvas drew before it
+// does it shrink to an outline, so no label is ever hidden by a picture that is not there.
+void SdlUiPainter::DrawWithoutPicture(const Image& image, const PixelRect& rect, Color tint, const Letterbox& box) {
+  if (image.sprite) {
+    boxes_.Labelled(rect, tint, image.sprite->name);
+    return;
+  }
+  const bool hides = image.type != Image::Type::Filled && tint.a >= kOpaqueAlpha &&
+                     std::any_of(textsDrawn_.begin(), textsDrawn_.end(),
+                                 [&](const PixelRect& t) { return Overlap(t, rect); });
+  if (!hides) {
+    boxes_.Fill(rect, tint);
+    return;
+  }
+  const int px = std::max(1, static_cast<int>(std::lround(kOutlineReferencePx * box.scale())));
+  boxes_.Outline(rect, tint, std::min({px, rect.w, rect.h}));
 }
 
 void SdlUiPainter::DrawRadial(const Image& image, SDL_Texture* texture, Color tint, const UiDraw& d,
@@ -170,8 +199,26 @@ void SdlUiPainter::DrawText(const Text& text, const UiDraw& d, const Letterbox& 
   if (px <= 0) return;
   // Run colours carry the label's own alpha already; the groups' share comes on top.
   const float groups = CanvasGroup::AlphaOf(text.gameObject());
-  text_.Draw(text.runs(), box.ReferenceToWindow(d.rect), px, HorizontalOf(text.alignment),
-             VerticalOf(text.alignment), groups, box.scale());
+  const std::vector<TextRun> runs = text.runs();
+  const PixelRect rect = box.ReferenceToWindow(d.rect);
+  const int rim = std::isfinite(text.outlineWidth)
+                      ? static_cast<int>(std::lround(std::clamp(text.outlineWidth, 0.0f, kMaxOutlineReferencePx) * box.scale()))
+                      : 0;
+  if (rim > 0) {
+    // The rim is the lettering in the outline's colour, drawn round the glyphs' place first.
+    std::vector<TextRun> shadow = runs;
+    for (TextRun& run : shadow) run.color = {text.outlineColor.r, text.outlineColor.g, text.outlineColor.b,
+                                             text.outlineColor.a * run.color.a};
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const PixelRect moved{rect.x + dx * rim, rect.y + dy * rim, rect.w, rect.h};
+        text_.Draw(shadow, moved, px, HorizontalOf(text.alignment), VerticalOf(text.alignment), groups, box.scale());
+      }
+    }
+  }
+  text_.Draw(runs, rect, px, HorizontalOf(text.alignment), VerticalOf(text.alignment), groups, box.scale());
+  if (!text.visibleText().empty()) textsDrawn_.push_back(rect);
 }
 
 void SdlUiPainter::DrawRawImage(const RawImage& image, const UiDraw& d, const Letterbox& box) {

@@ -35,6 +35,7 @@ class SdlUiPainter {
  private:
   void DrawElement(const UiDraw& draw, const Letterbox& box);
   void DrawImage(const Image& image, const UiDraw& draw, const Letterbox& box);
+  void DrawWithoutPicture(const Image& image, const PixelRect& rect, Color tint, const Letterbox& box);
   void DrawRadial(const Image& image, SDL_Texture* texture, Color tint, const UiDraw& draw,
                   const Letterbox& box);
   void DrawText(const Text& text, const UiDraw& draw, const Letterbox& box);
@@ -46,6 +47,8 @@ class SdlUiPainter {
   SdlTextureCache& textures_;
   SdlBoxPainter& boxes_;
   SdlTextPainter& text_;
+  // Where the canvas being drawn has put text so far this frame.
+  std::vector<PixelRect> textsDrawn_;
 };
 
 }  // namespace engine

@@ -1,0 +1,112 @@
+// A press that comes down on a HUD button is the button's: no touch zone under it answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/hud_names.h"
+#include "common/save_keys.h"
+#include "common/scene_index.h"
+#include "common/tags.h"
+#include "engine/backend/headless/headless_runner.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/touch_script.h"
+#include "engine/platform/scene_manager.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_raycaster.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "fighter/player.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct HudPressTest : ::testing::Test {
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  Player* player = nullptr;
+
+  void SetUp() override {
+    engine::Log::Clear();
+    world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
+    RegisterGameScenes(world.sceneManager());
+    world.sceneManager().LoadNow(SceneIndex::kFight);
+    run.StepSeconds(5);  // the intro and the ready banner: the zones are live
+    player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  }
+
+  // Everything the fighter was asked to do while `gesture` played, settled for a second.
+  template <class Gesture>
+  Calls CallsDuring(Gesture gesture) {
+    const std::size_t mark = player->calls.size();
+    gesture();
+    run.StepSeconds(1);
+    return Calls(player->calls.begin() + static_cast<std::ptrdiff_t>(mark), player->calls.end());
+  }
+
+  void Tap(engine::Vec2 at) { engine::TapAt(run, at); }
+  void Hold(engine::Vec2 at) { engine::TouchScript(world).Hold(at, 40).Run(run); }
+  void SwipeUp(engine::Vec2 at) { engine::SwipeAcross(run, at, at + engine::Vec2{0, 300}); }
+};
+
+bool Shares(const Calls& a, const Calls& b) {
+  return std::any_of(a.begin(), a.end(), [&](const std::string& c) {
+    return std::find(b.begin(), b.end(), c) != b.end();
+  });
+}
+
+// As the HUD shows and hides its rhythm buttons: the button and every picture of it.
+void Show(engine::Button& button, bool on) {
+  button.SetEnabled(on);
+  for (engine::Graphic* g : button.gameObject().GetComponentsInChildren<engine::Graphic>()) g->SetEnabled(on);
+}
+
+// Each HUD button, shown, over whatever zone lies under it: with the button hidden the same press
+// reaches the zone (so the point is a real overlap); with it shown, that zone's calls never come,
+// for a tap, a hold and a swipe alike.
+TEST_F(HudPressTest, APressOnEachButtonOverAZoneReachesNoZone) {
+  int overZones = 0;
+  for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
+    engine::Object& object = button->gameObject();
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) continue;
+    const engine::Rect r = rect->WorldRect();
+    const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    SCOPED_TRACE(object.name);
+    Show(*button, false);
+    const Calls zoneTap = CallsDuring([&] { Tap(centre); });
+    const Calls zoneHold = CallsDuring([&] { Hold(centre); });
+    const Calls zoneSwipe = CallsDuring([&] { SwipeUp(centre); });
+    if (zoneTap.empty() && zoneHold.empty() && zoneSwipe.empty()) continue;
+    ++overZones;
+    Show(*button, true);
+    const Calls shownTap = CallsDuring([&] { Tap(centre); });
+    EXPECT_FALSE(Shares(shownTap, zoneTap));
+    EXPECT_FALSE(Shares(CallsDuring([&] { Hold(centre); }), zoneHold));
+    EXPECT_FALSE(Shares(CallsDuring([&] { SwipeUp(centre); }), zoneSwipe));
+  }
+  EXPECT_GE(overZones, 2) << "the guard-break and demon buttons lie over the low zones";
+}
+
+// A finger that came down beside a button is untouched: the low zone beside the guard-break button
+// still answers while that button is on screen.
+TEST_F(HudPressTest, AFingerBesideAButtonStillReachesItsZone) {
+  engine::Object* guardBreak = nullptr;
+  for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
+    if (button->gameObject().name != HudName::kGuardBreakButton) continue;
+    guardBreak = &button->gameObject();
+    Show(*button, true);
+  }
+  ASSERT_NE(guardBreak, nullptr);
+  const engine::Rect r = guardBreak->GetComponent<engine::RectTransform>()->WorldRect();
+  const Calls beside = CallsDuring([&] { Tap({r.xMax() + 30, r.y + r.height / 2}); });
+  EXPECT_FALSE(beside.empty());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Paints every sprite the sprite manifests list without an image of their own, into the build
+// tree: art_gen <assets folder> <output folder>. The fighter's frames are posed from
+// assets/art/fighter_poses.json at the times the animation controllers show them; the rest are
+// drawn by kind (see sprite_art.h). Exits non-zero when a data file cannot be read, so a broken
+// table stops the build instead of shipping stand-ins.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/art/canvas.h"
+#include "tools/art/figure.h"
+#include "tools/art/png_writer.h"
+#include "tools/art/sprite_art.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+constexpr float kDefaultPixelsPerUnit = 100;
+// Big pictures (the stage) are painted coarser: they are shown large but are flat colour.
+constexpr float kMaxPixels = 1024;
+constexpr const char* kFighterFolder = "fighter";
+
+struct FrameTime {
+  std::string clip;
+  float t = 0;  // normalised
+};
+
+bool ReadJson(const fs::path& path, json& out) {
+  std::ifstream in(path);
+  if (!in) return false;
+  out = json::parse(in, nullptr, false);
+  return !out.is_discarded();
+}
+
+// Every frame of every controller clip: the clip that shows it and when.
+std::map<std::string, FrameTime> FrameTimes(const fs::path& animDir, int& failures) {
+  std::map<std::string, FrameTime> times;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(animDir)) {
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    json doc;
+    if (!ReadJson(file, doc) || !doc.is_object()) {
+      std::fprintf(stderr, "art_gen: cannot read %s\n", file.string().c_str());
+      ++failures;
+      continue;
+    }
+    const json clips = doc.value("clips", json::object());
+    for (auto it = clips.begin(); it != clips.end(); ++it) {
+      const float length = it->value("length", 0.0f);
+      for (const json& frame : it->value("frames", json::array())) {
+        if (!frame.is_object() || !frame.contains("sprite") || !frame["sprite"].is_string()) continue;
+        const float t = length > 0 ? frame.value("time", 0.0f) / length : 0;
+        times.emplace(frame["sprite"].get<std::string>(), FrameTime{it.key(), t});
+      }
+    }
+  }
+  return times;
+}
+
+art::FigureLayer LayerOf(const std::string& name) {
+  if (name.rfind("fighter_head_", 0) == 0) return art::FigureLayer::Head;
+  if (name.rfind("fighter_belt_", 0) == 0) return art::FigureLayer::Belt;
+  return art::FigureLayer::Body;
+}
+
+struct Generator {
+  fs::path out;
+  art::PoseTable poses;
+  std::map<std::string, FrameTime> times;
+  int written = 0, failures = 0;
+
+  void Paint(const std::string& folder, const json& entry, float folderPpu) {
+    const std::string name = entry.value("name", "");
+    float ppu = entry.value("pixelsPerUnit", folderPpu);
+    float w = 0, h = 0;
+    if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2) {
+      w = entry["size"][0].get<float>();
+      h = entry["size"][1].get<float>();
+    } else if (entry.contains("pixels") && entry["pixels"].is_array() && entry["pixels"].size() == 2) {
+      w = entry["pixels"][0].get<float>() / ppu;
+      h = entry["pixels"][1].get<float>() / ppu;
+    }
+    if (name.empty() || !(w > 0) || !(h > 0) || !(ppu > 0)) return;  // the game logs bad rows itself
+    ppu = std::min(ppu, kMaxPixels / std::max(w, h));
+    art::Canvas canvas(w, h, ppu);
+    if (folder == kFighterFolder) {
+      const auto found = times.find(name);
+      const art::Pose pose = found == times.end() ? poses.At("idle", 0) : poses.At(found->second.clip, found->second.t);
+      art::DrawFigure(canvas, pose, LayerOf(name));
+    } else if (!art::DrawSprite(canvas, folder, name)) {
+      std::fprintf(stderr, "art_gen: no painter for folder '%s' ('%s'); drawing a plain tile\n", folder.c_str(),
+                   name.c_str());
+      canvas.Box({0, 0}, {w, h}, {0.5f, 0.5f, 0.55f, 1}, 0.04f);
+    }
+    const fs::path dir = out / "sprites" / folder;
+    fs::create_directories(dir);
+    if (art::WritePng((dir / (name + ".png")).string(), canvas.width(), canvas.height(), canvas.rgba())) {
+      ++written;
+    } else {
+      std::fprintf(stderr, "art_gen: cannot write %s\n", (dir / (name + ".png")).string().c_str());
+      ++failures;
+    }
+  }
+
+  void Folder(const fs::path& dir, const std::string& folder) {
+    json doc;
+    if (!ReadJson(dir / "sprites.json", doc) || !doc.is_object() || !doc.contains("sprites")) {
+      std::fprintf(stderr, "art_gen: cannot read %s\n", (dir / "sprites.json").string().c_str());
+      ++failures;
+      return;
+    }
+    const float ppu = doc.value("pixelsPerUnit", kDefaultPixelsPerUnit);
+    for (const json& entry : doc["sprites"]) {
+      // A sprite with its own picture file keeps it.
+      if (entry.is_object() && !entry.contains("image")) Paint(folder, entry, ppu);
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: art_gen <assets folder> <output folder>\n");
+    return 2;
+  }
+  const fs::path assets = argv[1];
+  Generator gen;
+  gen.out = argv[2];
+  json poseDoc;
+  if (!ReadJson(assets / "art" / "fighter_poses.json", poseDoc)) {
+    std::fprintf(stderr, "art_gen: cannot read %s\n", (assets / "art" / "fighter_poses.json").string().c_str());
+    return 1;
+  }
+  std::vector<std::string> errors;
+  gen.poses = art::PoseTable::Read(poseDoc, errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "art_gen: fighter_poses.json: %s\n", e.c_str());
+  gen.times = FrameTimes(assets / "anim", gen.failures);
+
+  std::vector<fs::path> folders;
+  for (const auto& e : fs::recursive_directory_iterator(assets / "sprites")) {
+    if (e.is_regular_file() && e.path().filename() == "sprites.json") folders.push_back(e.path().parent_path());
+  }
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& dir : folders) gen.Folder(dir, fs::relative(dir, assets / "sprites").generic_string());
+  std::printf("art_gen: %d pictures\n", gen.written);
+  return gen.failures == 0 && errors.empty() ? 0 : 1;
+}
