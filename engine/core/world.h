@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_recording.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -56,6 +57,14 @@ struct WorldOptions {
   std::string prefsPath;
   Screen screen;
   bool developerBuild = false;
+  // Tests that read owners' `calls` turn this on; see engine/core/call_recording.h.
+  bool recordCalls = false;
+  // These options with call records on: `World world{WorldOptions{}.WithCallRecords()}`.
+  WorldOptions WithCallRecords() const {
+    WorldOptions copy = *this;
+    copy.recordCalls = true;
+    return copy;
+  }
 };
 
 class World {
@@ -151,6 +160,8 @@ class World {
   void CompactComponents();
 
   WorldOptions options_;
+  // First member, so recording lasts through the OnDestroy calls of the world's end.
+  std::unique_ptr<CallRecording::Scope> recording_;
   std::unique_ptr<Time> time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;

@@ -32,14 +32,12 @@ void Physics2D::Unregister(BoxCollider2D& box) {
   Forget(box);
 }
 
-void Physics2D::Forget(const BoxCollider2D& box) {
-  const std::uint64_t id = box.creationIndex();
-  std::erase_if(touching_, [id](const PairKey& k) { return k.first == id || k.second == id; });
-}
+// The box's pairs stay in the table until the next sweep of it; the stamp alone makes them
+// count as ended, so switching many boxes off costs nothing per pair.
+void Physics2D::Forget(BoxCollider2D& box) { box.forgottenAt_ = check_; }
 
-std::vector<Physics2D::Placed> Physics2D::PlaceContactable() {
-  std::vector<Placed> placed;
-  placed.reserve(colliders_.size());
+void Physics2D::PlaceContactable() {
+  placed_.clear();
   for (BoxCollider2D* box : colliders_) {
     if (!box->contactable()) continue;
     const Rect rect = box->WorldBox();
@@ -52,49 +50,70 @@ std::vector<Physics2D::Placed> Physics2D::PlaceContactable() {
       }
       continue;
     }
-    placed.push_back({box, rect});
+    placed_.push_back({box, &box->gameObject(), rect, box->creationIndex(), box->forgottenAt_, box->priority,
+                       box->isTrigger});
   }
-  return placed;
 }
 
-std::vector<Physics2D::Enter> Physics2D::FindOverlaps(std::vector<Placed>& placed) const {
-  // Sweep along x: only boxes whose x ranges overlap are compared.
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.rect.x < b.rect.x; });
-  std::vector<Enter> found;
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const Placed& a = placed[i];
-    for (std::size_t j = i + 1; j < placed.size() && placed[j].rect.x < a.rect.xMax(); ++j) {
-      const Placed& b = placed[j];
-      if (!a.rect.Overlaps(b.rect) || !(a.box->isTrigger || b.box->isTrigger)) continue;
-      if (&a.box->gameObject() == &b.box->gameObject()) continue;  // an object does not touch itself
-      BoxCollider2D* first = a.box->creationIndex() < b.box->creationIndex() ? a.box : b.box;
-      BoxCollider2D* second = first == a.box ? b.box : a.box;
-      found.push_back({first, second, std::max(first->priority, second->priority),
-                       {first->creationIndex(), second->creationIndex()}});
+void Physics2D::SortForSweep() {
+  // Sweep along the axis on which the box centres spread more, so a tall column or a wide row
+  // is not compared whole.
+  float lo[2] = {0, 0}, hi[2] = {0, 0};
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Rect& r = placed_[i].rect;
+    const float c[2] = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    for (int k = 0; k < 2; ++k) {
+      if (i == 0 || c[k] < lo[k]) lo[k] = c[k];
+      if (i == 0 || c[k] > hi[k]) hi[k] = c[k];
     }
   }
-  return found;
+  sweepAlongY_ = hi[1] - lo[1] > hi[0] - lo[0];
+  sweep_.clear();
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Rect& r = placed_[i].rect;
+    sweep_.emplace_back(sweepAlongY_ ? r.y : r.x, static_cast<std::uint32_t>(i));
+  }
+  std::sort(sweep_.begin(), sweep_.end());
+}
+
+void Physics2D::Consider(const Placed& a, const Placed& b) {
+  if (!a.rect.Overlaps(b.rect) || !(a.trigger || b.trigger) || a.object == b.object) return;
+  const Placed& first = a.id < b.id ? a : b;
+  const Placed& second = a.id < b.id ? b : a;
+  const std::uint64_t before = touching_.Touch(first.id, second.id, check_);
+  // Touching at the previous check, and neither box switched off since it, is no news.
+  const std::uint64_t previous = check_ - 1;
+  if (before == previous && first.forgottenAt < previous && second.forgottenAt < previous) return;
+  enters_.push_back({first.box, second.box, std::max(first.priority, second.priority), first.id, second.id});
+}
+
+void Physics2D::FindEnters() {
+  enters_.clear();
+  for (std::size_t i = 0; i < sweep_.size(); ++i) {
+    const Placed& a = placed_[sweep_[i].second];
+    const float end = sweepAlongY_ ? a.rect.yMax() : a.rect.xMax();
+    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].first < end; ++j) {
+      Consider(a, placed_[sweep_[j].second]);
+    }
+  }
+  std::sort(enters_.begin(), enters_.end(), [](const Enter& a, const Enter& b) {
+    if (a.priority != b.priority) return a.priority > b.priority;
+    if (a.firstId != b.firstId) return a.firstId < b.firstId;
+    return a.secondId < b.secondId;
+  });
 }
 
 void Physics2D::Step() {
-  std::vector<Placed> placed = PlaceContactable();
-  std::vector<Enter> overlaps = FindOverlaps(placed);
-
-  std::vector<PairKey> now;
-  now.reserve(overlaps.size());
-  for (const Enter& e : overlaps) now.push_back(e.key);
-  std::sort(now.begin(), now.end());
-
-  std::vector<Enter> enters;
-  for (Enter& e : overlaps) {
-    if (!std::binary_search(touching_.begin(), touching_.end(), e.key)) enters.push_back(std::move(e));
-  }
-  std::sort(enters.begin(), enters.end(), [](const Enter& a, const Enter& b) {
-    if (a.priority != b.priority) return a.priority > b.priority;
-    return a.key < b.key;
-  });
-  touching_ = std::move(now);
+  ++check_;
+  PlaceContactable();
+  SortForSweep();
+  FindEnters();
+  // Moved out first: a callback may start nothing that steps again, but the list must not be
+  // reused under the walk.
+  std::vector<Enter> enters = std::move(enters_);
   for (const Enter& e : enters) Deliver(e);
+  enters.clear();
+  enters_ = std::move(enters);
 }
 
 void Physics2D::Deliver(const Enter& enter) {
@@ -110,14 +129,14 @@ void Physics2D::Deliver(const Enter& enter) {
 
 bool Physics2D::Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other) {
   Object& object = receiver.gameObject();
-  std::vector<Ref<Component>> targets;
-  targets.reserve(object.components().size());
-  for (const auto& c : object.components()) targets.emplace_back(c.get());
+  // The components as they are now: one added by a callback hears of the next contact.
+  told_.clear();
+  for (const auto& c : object.components()) told_.emplace_back(c.get());
   Ref<Object> alive(object);
-  for (const Ref<Component>& target : targets) {
+  for (std::size_t i = 0; i < told_.size(); ++i) {
     if (!alive || !object.activeInHierarchy()) return false;
     if (!other) return false;
-    if (Component* c = target.get()) c->OnTriggerEnter2D(*other);
+    if (Component* c = told_[i].get()) c->OnTriggerEnter2D(*other);
   }
   return true;
 }

@@ -15,16 +15,22 @@
 //     game relies on). Enters are computed for the whole check before any is delivered; a pair
 //     whose box stopped being contactable in a callback is dropped.
 // The step length (Time::fixedDeltaTime) plays no part: every frame is one check.
+//
+// Cost: the candidates come from a sweep along the axis on which the boxes spread more, so a
+// column or a row of boxes is not compared whole; a pair that keeps touching costs one probe of
+// the pair table; switching a box off only stamps it, and its pairs stop counting at once.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/contact_pairs.h"
 
 namespace engine {
 
 class BoxCollider2D;
+class Component;
 class Object;
 class World;
 
@@ -46,32 +52,45 @@ class Physics2D {
   void Register(BoxCollider2D& box);
   void Unregister(BoxCollider2D& box);
   // Drops the box's current contacts, so its next overlap is a new enter.
-  void Forget(const BoxCollider2D& box);
+  void Forget(BoxCollider2D& box);
   std::size_t colliderCount() const { return colliders_.size(); }
 
  private:
-  // Creation indexes of a pair, lower first; stable across frames and never reused.
-  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Placed {
     BoxCollider2D* box;
+    const Object* object;
     Rect rect;
+    std::uint64_t id;
+    std::uint64_t forgottenAt;
+    int priority;
+    bool trigger;
   };
   struct Enter {
     Ref<BoxCollider2D> first;  // made earlier: told first
     Ref<BoxCollider2D> second;
     int priority;
-    PairKey key;
+    std::uint64_t firstId;
+    std::uint64_t secondId;
   };
 
-  std::vector<Placed> PlaceContactable();
-  std::vector<Enter> FindOverlaps(std::vector<Placed>& placed) const;
+  void PlaceContactable();
+  void SortForSweep();
+  void FindEnters();
+  void Consider(const Placed& a, const Placed& b);
   void Deliver(const Enter& enter);
-  static bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
+  bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
 
   World& world_;
   std::vector<BoxCollider2D*> colliders_;
-  std::vector<PairKey> touching_;  // sorted; the overlaps of the previous check
   std::vector<std::uint64_t> nonFiniteLogged_;
+  ContactPairs touching_;
+  std::uint64_t check_ = 0;  // checks run so far; the current one while Step runs
+  bool sweepAlongY_ = false;
+  // Scratch reused from check to check, so a steady scene allocates nothing.
+  std::vector<Placed> placed_;
+  std::vector<std::pair<float, std::uint32_t>> sweep_;
+  std::vector<Enter> enters_;
+  std::vector<Ref<Component>> told_;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ class FighterIntroInput {
     if (!zones->movementCollider->enabled()) zones->movementCollider->SetEnabled(true);
   }
 
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner{world};
   Player* player = nullptr;
   UIManager* hub = nullptr;
@@ -86,6 +86,7 @@ class FighterIntroInput {
  private:
   static engine::WorldOptions Options() {
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.seed = 1;
     options.developerBuild = true;
     return options;
@@ -200,7 +201,7 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
 namespace {
 
 TEST(FighterIntroInputTest, APlayerBuildFightGivesTheFighterItsControls) {
-  engine::World world;  // developer build off
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};  // developer build off
   world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& scene) { BuildFightScene(scene); });
   engine::HeadlessRunner runner(world);
   runner.StepSeconds(5);

@@ -49,6 +49,7 @@ void AddHurtBox(engine::Scene& scene, std::string_view tag, engine::Vec3 feet, e
 
 engine::WorldOptions TestWorld() {
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.seed = 1;
   return options;
 }
