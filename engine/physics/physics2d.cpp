@@ -68,45 +68,93 @@ void Physics2D::SortForSweep() {
     }
   }
   sweepAlongY_ = hi[1] - lo[1] > hi[0] - lo[0];
-  sweep_.clear();
+  order_.clear();
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     const Rect& r = placed_[i].rect;
-    sweep_.emplace_back(sweepAlongY_ ? r.y : r.x, static_cast<std::uint32_t>(i));
+    order_.emplace_back(sweepAlongY_ ? r.y : r.x, static_cast<std::uint32_t>(i));
   }
-  std::sort(sweep_.begin(), sweep_.end());
+  std::sort(order_.begin(), order_.end());
+  sweep_.clear();
+  for (const auto& [key, i] : order_) {
+    const Placed& p = placed_[i];
+    const Rect& r = p.rect;
+    if (sweepAlongY_) {
+      sweep_.push_back({r.y, r.yMax(), r.x, r.xMax(), p.object, i, p.trigger});
+    } else {
+      sweep_.push_back({r.x, r.xMax(), r.y, r.yMax(), p.object, i, p.trigger});
+    }
+  }
 }
 
-void Physics2D::Consider(const Placed& a, const Placed& b) {
-  if (!a.rect.Overlaps(b.rect) || !(a.trigger || b.trigger) || a.object == b.object) return;
-  const Placed& first = a.id < b.id ? a : b;
-  const Placed& second = a.id < b.id ? b : a;
-  const std::uint64_t before = touching_.Touch(first.id, second.id, check_);
-  // Touching at the previous check, and neither box switched off since it, is no news.
-  const std::uint64_t previous = check_ - 1;
-  if (before == previous && first.forgottenAt < previous && second.forgottenAt < previous) return;
-  enters_.push_back({first.box, second.box, std::max(first.priority, second.priority), first.id, second.id});
+void Physics2D::FindOverlaps() {
+  overlaps_.clear();
+  const std::size_t n = sweep_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Swept& a = sweep_[i];
+    for (std::size_t j = i + 1; j < n && sweep_[j].lo < a.hi; ++j) {
+      const Swept& b = sweep_[j];
+      // The same strict test as Rect::Overlaps: touching edges do not count.
+      if (!(a.lo < b.hi && b.acrossLo < a.acrossHi && a.acrossLo < b.acrossHi)) continue;
+      if (!(a.trigger || b.trigger) || a.object == b.object) continue;
+      // placed_ is in creation order, so the lower index is the earlier box.
+      overlaps_.push_back(Packed(a.index, b.index));
+    }
+  }
+}
+
+void Physics2D::BucketByEarlierBox() {
+  // A sweep over boxes in creation order (a stack, a row) gives the pairs in order already.
+  if (std::is_sorted(overlaps_.begin(), overlaps_.end())) return;
+  // Otherwise a counting sort on the earlier box, then each box's few partners in order: the
+  // list comes out in pair order without sorting it as one.
+  bucketStart_.assign(placed_.size() + 1, 0);
+  for (const std::uint64_t pair : overlaps_) ++bucketStart_[(pair >> 32) + 1];
+  for (std::size_t i = 1; i < bucketStart_.size(); ++i) bucketStart_[i] += bucketStart_[i - 1];
+  partners_.resize(overlaps_.size());
+  for (const std::uint64_t pair : overlaps_) partners_[bucketStart_[pair >> 32]++] = static_cast<std::uint32_t>(pair);
+  std::size_t k = 0;
+  std::uint32_t from = 0;
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const std::uint32_t to = bucketStart_[i];
+    std::sort(partners_.begin() + from, partners_.begin() + to);
+    for (std::uint32_t p = from; p < to; ++p) overlaps_[k++] = (std::uint64_t{static_cast<std::uint32_t>(i)} << 32) | partners_[p];
+    from = to;
+  }
 }
 
 void Physics2D::FindEnters() {
   enters_.clear();
-  for (std::size_t i = 0; i < sweep_.size(); ++i) {
-    const Placed& a = placed_[sweep_[i].second];
-    const float end = sweepAlongY_ ? a.rect.yMax() : a.rect.xMax();
-    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].first < end; ++j) {
-      Consider(a, placed_[sweep_[j].second]);
-    }
+  now_.clear();
+  const std::uint64_t previous = check_ - 1;
+  std::size_t known = 0;  // walks touching_ beside the new list
+  bool onePriority = true;
+  for (const std::uint64_t pair : overlaps_) {
+    const Placed& first = placed_[pair >> 32];
+    const Placed& second = placed_[static_cast<std::uint32_t>(pair)];
+    const PairKey key{first.id, second.id};
+    now_.push_back(key);
+    while (known < touching_.size() && touching_[known] < key) ++known;
+    const bool wasTouching = known < touching_.size() && touching_[known] == key;
+    // Touching at the previous check, and neither box switched off since it, is no news.
+    if (wasTouching && first.forgottenAt < previous && second.forgottenAt < previous) continue;
+    const int priority = std::max(first.priority, second.priority);
+    if (!enters_.empty() && priority != enters_.front().priority) onePriority = false;
+    enters_.push_back({first.box, second.box, priority});
   }
-  std::sort(enters_.begin(), enters_.end(), [](const Enter& a, const Enter& b) {
-    if (a.priority != b.priority) return a.priority > b.priority;
-    if (a.firstId != b.firstId) return a.firstId < b.firstId;
-    return a.secondId < b.secondId;
-  });
+  touching_.swap(now_);
+  // Already in creation order; only a mix of priorities needs reordering.
+  if (!onePriority) {
+    std::stable_sort(enters_.begin(), enters_.end(),
+                     [](const Enter& a, const Enter& b) { return a.priority > b.priority; });
+  }
 }
 
 void Physics2D::Step() {
   ++check_;
   PlaceContactable();
   SortForSweep();
+  FindOverlaps();
+  BucketByEarlierBox();
   FindEnters();
   // Moved out first: a callback may start nothing that steps again, but the list must not be
   // reused under the walk.
@@ -119,24 +167,23 @@ void Physics2D::Step() {
 void Physics2D::Deliver(const Enter& enter) {
   // Each side is checked again before it is told: a callback may have switched a box off,
   // deactivated or destroyed its object.
-  for (const auto& [receiver, other] : {std::pair(enter.first, enter.second), std::pair(enter.second, enter.first)}) {
-    BoxCollider2D* r = receiver.get();
-    BoxCollider2D* o = other.get();
-    if (r == nullptr || o == nullptr || !r->contactable() || !o->contactable()) return;
-    if (!Tell(*r, other)) return;
-  }
+  const auto live = [](const Ref<BoxCollider2D>& box) { return box && box->contactable(); };
+  if (!live(enter.first) || !live(enter.second) || !Tell(*enter.first, enter.second)) return;
+  if (!live(enter.first) || !live(enter.second)) return;
+  Tell(*enter.second, enter.first);
 }
 
 bool Physics2D::Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other) {
   Object& object = receiver.gameObject();
-  // The components as they are now: one added by a callback hears of the next contact.
+  // The components as they are now: one added by a callback hears of the next contact. Plain
+  // pointers are safe while the object lives: a component's removal waits for the frame's end.
   told_.clear();
-  for (const auto& c : object.components()) told_.emplace_back(c.get());
-  Ref<Object> alive(object);
+  for (const auto& c : object.components()) told_.push_back(c.get());
+  const Ref<Object> alive(object);
   for (std::size_t i = 0; i < told_.size(); ++i) {
     if (!alive || !object.activeInHierarchy()) return false;
     if (!other) return false;
-    if (Component* c = told_[i].get()) c->OnTriggerEnter2D(*other);
+    told_[i]->OnTriggerEnter2D(*other);
   }
   return true;
 }

@@ -17,15 +17,17 @@
 // The step length (Time::fixedDeltaTime) plays no part: every frame is one check.
 //
 // Cost: the candidates come from a sweep along the axis on which the boxes spread more, so a
-// column or a row of boxes is not compared whole; a pair that keeps touching costs one probe of
-// the pair table; switching a box off only stamps it, and its pairs stop counting at once.
+// column or a row of boxes is not compared whole. The pairs of a check are put in creation
+// order (box by box, each box's partners bucketed then sorted, nearly always already sorted),
+// and compared with the previous check's list in one merge, so a pair that keeps touching costs
+// a step along two arrays. Switching a box off only stamps it, and its pairs stop counting at
+// once. Nothing is allocated while the scene keeps its size.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/physics/contact_pairs.h"
 
 namespace engine {
 
@@ -65,32 +67,52 @@ class Physics2D {
     int priority;
     bool trigger;
   };
+  // Creation indexes of a pair, lower first; stable across frames and never reused.
+  struct PairKey {
+    std::uint64_t lower;
+    std::uint64_t higher;
+    auto operator<=>(const PairKey&) const = default;
+  };
+  // A box as the sweep reads it: its extent along the sweep axis and across it.
+  struct Swept {
+    float lo, hi, acrossLo, acrossHi;
+    const Object* object;
+    std::uint32_t index;  // into placed_
+    bool trigger;
+  };
   struct Enter {
     Ref<BoxCollider2D> first;  // made earlier: told first
     Ref<BoxCollider2D> second;
     int priority;
-    std::uint64_t firstId;
-    std::uint64_t secondId;
   };
 
   void PlaceContactable();
   void SortForSweep();
+  void FindOverlaps();
+  void BucketByEarlierBox();
   void FindEnters();
-  void Consider(const Placed& a, const Placed& b);
   void Deliver(const Enter& enter);
   bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
+  static std::uint64_t Packed(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+  }
 
   World& world_;
   std::vector<BoxCollider2D*> colliders_;
   std::vector<std::uint64_t> nonFiniteLogged_;
-  ContactPairs touching_;
-  std::uint64_t check_ = 0;  // checks run so far; the current one while Step runs
+  std::vector<PairKey> touching_;  // the overlaps of the previous check, sorted
+  std::uint64_t check_ = 0;        // checks run so far; the current one while Step runs
   bool sweepAlongY_ = false;
   // Scratch reused from check to check, so a steady scene allocates nothing.
   std::vector<Placed> placed_;
-  std::vector<std::pair<float, std::uint32_t>> sweep_;
+  std::vector<std::pair<float, std::uint32_t>> order_;
+  std::vector<Swept> sweep_;
+  std::vector<std::uint64_t> overlaps_;  // indexes into placed_, earlier in the high half
+  std::vector<std::uint32_t> bucketStart_;
+  std::vector<std::uint32_t> partners_;
+  std::vector<PairKey> now_;
   std::vector<Enter> enters_;
-  std::vector<Ref<Component>> told_;
+  std::vector<Component*> told_;
 };
 
 }  // namespace engine
