@@ -139,7 +139,7 @@ void Physics2D::FindEnters() {
     if (wasTouching && first.forgottenAt < previous && second.forgottenAt < previous) continue;
     const int priority = std::max(first.priority, second.priority);
     if (!enters_.empty() && priority != enters_.front().priority) onePriority = false;
-    enters_.push_back({first.box, second.box, priority});
+    enters_.push_back({static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair), priority});
   }
   touching_.swap(now_);
   // Already in creation order; only a mix of priorities needs reordering.
@@ -158,6 +158,9 @@ void Physics2D::Step() {
   FindEnters();
   // Moved out first: a callback may start nothing that steps again, but the list must not be
   // reused under the walk.
+  if (enters_.empty()) return;
+  handles_.clear();
+  for (const Placed& p : placed_) handles_.emplace_back(p.box);
   std::vector<Enter> enters = std::move(enters_);
   for (const Enter& e : enters) Deliver(e);
   enters.clear();
@@ -167,21 +170,23 @@ void Physics2D::Step() {
 void Physics2D::Deliver(const Enter& enter) {
   // Each side is checked again before it is told: a callback may have switched a box off,
   // deactivated or destroyed its object.
+  const Ref<BoxCollider2D>& first = handles_[enter.first];
+  const Ref<BoxCollider2D>& second = handles_[enter.second];
   const auto live = [](const Ref<BoxCollider2D>& box) { return box && box->contactable(); };
-  if (!live(enter.first) || !live(enter.second) || !Tell(*enter.first, enter.second)) return;
-  if (!live(enter.first) || !live(enter.second)) return;
-  Tell(*enter.second, enter.first);
+  if (!live(first) || !live(second) || !Tell(first, second)) return;
+  if (!live(first) || !live(second)) return;
+  Tell(second, first);
 }
 
-bool Physics2D::Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other) {
-  Object& object = receiver.gameObject();
+bool Physics2D::Tell(const Ref<BoxCollider2D>& receiver, const Ref<BoxCollider2D>& other) {
+  Object& object = receiver->gameObject();
   // The components as they are now: one added by a callback hears of the next contact. Plain
   // pointers are safe while the object lives: a component's removal waits for the frame's end.
   told_.clear();
   for (const auto& c : object.components()) told_.push_back(c.get());
-  const Ref<Object> alive(object);
+  // The box goes with its object, so its handle tells whether the object is still there.
   for (std::size_t i = 0; i < told_.size(); ++i) {
-    if (!alive || !object.activeInHierarchy()) return false;
+    if (!receiver || !object.activeInHierarchy()) return false;
     if (!other) return false;
     told_[i]->OnTriggerEnter2D(*other);
   }

@@ -81,8 +81,8 @@ class Physics2D {
     bool trigger;
   };
   struct Enter {
-    Ref<BoxCollider2D> first;  // made earlier: told first
-    Ref<BoxCollider2D> second;
+    std::uint32_t first;  // into placed_; made earlier: told first
+    std::uint32_t second;
     int priority;
   };
 
@@ -92,7 +92,7 @@ class Physics2D {
   void BucketByEarlierBox();
   void FindEnters();
   void Deliver(const Enter& enter);
-  bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
+  bool Tell(const Ref<BoxCollider2D>& receiver, const Ref<BoxCollider2D>& other);
   static std::uint64_t Packed(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
   }
@@ -112,6 +112,9 @@ class Physics2D {
   std::vector<std::uint32_t> partners_;
   std::vector<PairKey> now_;
   std::vector<Enter> enters_;
+  // Handles on the placed boxes, made only on a check that delivers something: a callback may
+  // destroy what a later enter names.
+  std::vector<Ref<BoxCollider2D>> handles_;
   std::vector<Component*> told_;
 };
 
