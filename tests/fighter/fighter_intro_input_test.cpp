@@ -14,7 +14,7 @@
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
@@ -140,7 +140,7 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   s.MovementZoneOn();
 
   engine::Log::Clear();
-  engine::TouchScript gestures(s.world);
+  engine::ScriptedTouches gestures(s.world);
   gestures.Swipe({250, 1000}, {250, 600}).Then().Swipe({100, 700}, {450, 700}).Then().Tap(sp::kPunch);
   gestures.Run(s.runner);
   const std::size_t duck = LogIndex("Player.Duck");
@@ -150,7 +150,7 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   EXPECT_LT(duck, fireball);
 
   s.RunTo(4);
-  engine::TouchScript hold(s.world);
+  engine::ScriptedTouches hold(s.world);
   const int oneSecond = 60;
   hold.Hold(sp::kLowHeavy, 2 * oneSecond).At(oneSecond).Tap(sp::kParryLeft, 1);
   for (int frame = 0; frame < 2 * oneSecond; ++frame) {

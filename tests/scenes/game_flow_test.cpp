@@ -9,7 +9,7 @@
 #include "engine/store/prefs.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "fight/score.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
