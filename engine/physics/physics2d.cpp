@@ -122,26 +122,62 @@ void Physics2D::BucketByEarlierBox() {
   }
 }
 
+void Physics2D::CarryPreviousPairs() {
+  ids_.clear();
+  for (const Placed& p : placed_) ids_.push_back(p.id);
+  if (ids_ == previousIds_) return;
+  // The boxes in play changed: renumber the previous pairs to this check's places (both lists
+  // are in creation order, so the renumbering keeps the pairs sorted) and drop those of boxes
+  // that are out.
+  constexpr std::uint32_t kGone = 0xFFFFFFFFu;
+  renumber_.assign(previousIds_.size(), kGone);
+  for (std::size_t was = 0, now = 0; was < previousIds_.size() && now < ids_.size();) {
+    if (previousIds_[was] < ids_[now]) {
+      ++was;
+    } else if (ids_[now] < previousIds_[was]) {
+      ++now;
+    } else {
+      renumber_[was++] = static_cast<std::uint32_t>(now++);
+    }
+  }
+  std::size_t kept = 0;
+  for (const std::uint64_t pair : touching_) {
+    const std::uint32_t first = renumber_[pair >> 32];
+    const std::uint32_t second = renumber_[static_cast<std::uint32_t>(pair)];
+    if (first != kGone && second != kGone) touching_[kept++] = (std::uint64_t{first} << 32) | second;
+  }
+  touching_.resize(kept);
+}
+
 void Physics2D::FindEnters() {
   enters_.clear();
-  now_.clear();
   const std::uint64_t previous = check_ - 1;
+  // Boxes switched off since the previous check: their pairs are news even if kept.
+  switchedOff_.clear();
+  for (const Placed& p : placed_) switchedOff_.push_back(p.forgottenAt >= previous ? 1 : 0);
+  bool anySwitchedOff = false;
+  for (const std::uint8_t off : switchedOff_) anySwitchedOff |= off != 0;
+  // The same pairs as before and nobody switched off: a settled scene, nothing to tell.
+  if (!anySwitchedOff && overlaps_ == touching_) {
+    previousIds_.swap(ids_);
+    return;
+  }
   std::size_t known = 0;  // walks touching_ beside the new list
   bool onePriority = true;
   for (const std::uint64_t pair : overlaps_) {
-    const Placed& first = placed_[pair >> 32];
-    const Placed& second = placed_[static_cast<std::uint32_t>(pair)];
-    const PairKey key{first.id, second.id};
-    now_.push_back(key);
-    while (known < touching_.size() && touching_[known] < key) ++known;
-    const bool wasTouching = known < touching_.size() && touching_[known] == key;
+    while (known < touching_.size() && touching_[known] < pair) ++known;
+    const std::uint32_t first = static_cast<std::uint32_t>(pair >> 32);
+    const std::uint32_t second = static_cast<std::uint32_t>(pair);
     // Touching at the previous check, and neither box switched off since it, is no news.
-    if (wasTouching && first.forgottenAt < previous && second.forgottenAt < previous) continue;
-    const int priority = std::max(first.priority, second.priority);
+    if (known < touching_.size() && touching_[known] == pair && (switchedOff_[first] | switchedOff_[second]) == 0) {
+      continue;
+    }
+    const int priority = std::max(placed_[first].priority, placed_[second].priority);
     if (!enters_.empty() && priority != enters_.front().priority) onePriority = false;
-    enters_.push_back({static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair), priority});
+    enters_.push_back({first, second, priority});
   }
-  touching_.swap(now_);
+  touching_.swap(overlaps_);
+  previousIds_.swap(ids_);
   // Already in creation order; only a mix of priorities needs reordering.
   if (!onePriority) {
     std::stable_sort(enters_.begin(), enters_.end(),
@@ -155,6 +191,7 @@ void Physics2D::Step() {
   SortForSweep();
   FindOverlaps();
   BucketByEarlierBox();
+  CarryPreviousPairs();
   FindEnters();
   // Moved out first: a callback may start nothing that steps again, but the list must not be
   // reused under the walk.

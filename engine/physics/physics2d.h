@@ -67,12 +67,6 @@ class Physics2D {
     int priority;
     bool trigger;
   };
-  // Creation indexes of a pair, lower first; stable across frames and never reused.
-  struct PairKey {
-    std::uint64_t lower;
-    std::uint64_t higher;
-    auto operator<=>(const PairKey&) const = default;
-  };
   // A box as the sweep reads it: its extent along the sweep axis and across it.
   struct Swept {
     float lo, hi, acrossLo, acrossHi;
@@ -90,6 +84,7 @@ class Physics2D {
   void SortForSweep();
   void FindOverlaps();
   void BucketByEarlierBox();
+  void CarryPreviousPairs();
   void FindEnters();
   void Deliver(const Enter& enter);
   bool Tell(const Ref<BoxCollider2D>& receiver, const Ref<BoxCollider2D>& other);
@@ -100,8 +95,11 @@ class Physics2D {
   World& world_;
   std::vector<BoxCollider2D*> colliders_;
   std::vector<std::uint64_t> nonFiniteLogged_;
-  std::vector<PairKey> touching_;  // the overlaps of the previous check, sorted
-  std::uint64_t check_ = 0;        // checks run so far; the current one while Step runs
+  // The overlaps of the previous check as places in its placed_ list (earlier box in the high
+  // half), sorted, and the creation indexes of those places.
+  std::vector<std::uint64_t> touching_;
+  std::vector<std::uint64_t> previousIds_;
+  std::uint64_t check_ = 0;  // checks run so far; the current one while Step runs
   bool sweepAlongY_ = false;
   // Scratch reused from check to check, so a steady scene allocates nothing.
   std::vector<Placed> placed_;
@@ -110,7 +108,9 @@ class Physics2D {
   std::vector<std::uint64_t> overlaps_;  // indexes into placed_, earlier in the high half
   std::vector<std::uint32_t> bucketStart_;
   std::vector<std::uint32_t> partners_;
-  std::vector<PairKey> now_;
+  std::vector<std::uint64_t> ids_;
+  std::vector<std::uint32_t> renumber_;
+  std::vector<std::uint8_t> switchedOff_;
   std::vector<Enter> enters_;
   // Handles on the placed boxes, made only on a check that delivers something: a callback may
   // destroy what a later enter names.
