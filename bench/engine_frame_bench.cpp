@@ -1,6 +1,10 @@
 // Cost of one frame of a busy scene: 200 objects, each with a trigger box, an animator whose clip
-// keys its hit box and raises an event, a timed sequence and a per-frame step.
+// keys its hit box and raises an event, a timed sequence and a per-frame step. The same workload
+// sized up, and with part of it stacked on one spot, shows whether the cost grows with the
+// objects alone: every object strikes on the same frames, so the p99 is a strike frame.
 #include <benchmark/benchmark.h>
+
+#include "bench/frame_stats.h"
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -42,17 +46,47 @@ struct Pacer : engine::Component {
   void Update() override { transform().Translate({0.001f, 0, 0}); }
 };
 
-void BuildBusyScene(engine::Scene& s) {
+constexpr int kGridColumns = 20;
+constexpr int kBusyObjects = 200;
+// A fixed number of frames, 30 strike rounds, so the p99 is taken over the same frames each run.
+constexpr int kMeasuredFrames = 630;
+
+// `count` objects in the grid, the first `stacked` of them all on the grid's first spot.
+void BuildBusySceneOf(engine::Scene& s, int count, int stacked) {
   static const auto controller = engine::AnimatorController::FromJson(kStrikeController, "bench");
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto& o = s.CreateObject("obj" + std::to_string(i));
-    o.transform().SetLocalPosition({static_cast<float>(i % 20), static_cast<float>(i / 20), 0});
+    const int cell = i < stacked ? 0 : i;
+    o.transform().SetLocalPosition({static_cast<float>(cell % kGridColumns), static_cast<float>(cell / kGridColumns), 0});
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.size = {1.2f, 1.2f};  // neighbours overlap, so strikes keep making new contacts
     o.AddComponent<engine::Animator>().SetController(controller);
     o.AddComponent<Pacer>();
   }
 }
+
+void BuildBusyScene(engine::Scene& s) { BuildBusySceneOf(s, kBusyObjects, 0); }
+
+void RunBusyFrames(benchmark::State& state, int count, int stacked) {
+  engine::Log::SetEcho(false);
+  engine::World world;
+  world.LoadSceneNow(0, "busy", [&](engine::Scene& s) { BuildBusySceneOf(s, count, stacked); });
+  engine::HeadlessRunner run(world);
+  run.StepFrames(10);
+  FrameStats stats;
+  for (auto _ : state) stats.Time([&] { run.StepFrame(); });
+  stats.Report(state, count);
+}
+
+void BM_BusyFrameGrid(benchmark::State& state) { RunBusyFrames(state, static_cast<int>(state.range(0)), 0); }
+BENCHMARK(BM_BusyFrameGrid)->Arg(50)->Arg(200)->Arg(800)->Arg(3200)->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFrameStacked(benchmark::State& state) {
+  RunBusyFrames(state, kBusyObjects, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BusyFrameStacked)->Arg(0)->Arg(50)->Arg(200)->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BusyFrameOf200Objects(benchmark::State& state) {
   engine::Log::SetEcho(false);

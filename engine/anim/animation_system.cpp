@@ -24,19 +24,20 @@ void AnimationSystem::Update(float scaledDt) {
 
 void AnimationSystem::RememberSceneValue(const ToggleTarget& target) {
   if (!target.valid()) return;
-  std::erase_if(sceneValues_, [](const auto& entry) { return !entry.first.valid(); });
-  for (const auto& entry : sceneValues_) {
-    if (entry.first.SameAs(target)) return;
+  if (sceneValues_.size() >= sweepAt_) {
+    std::erase_if(sceneValues_, [](const auto& entry) { return !entry.second.target.valid(); });
+    sweepAt_ = std::max(kFirstSweep, sceneValues_.size() * 2);
   }
-  sceneValues_.emplace_back(target, target.Read());
+  if (sceneValues_.contains(target.identity())) return;
+  sceneValues_.emplace(target.identity(), SceneValue{target, target.Read()});
 }
 
 void AnimationSystem::RestoreSceneValue(const ToggleTarget& target) const {
-  auto known = std::find_if(sceneValues_.begin(), sceneValues_.end(),
-                            [&](const auto& entry) { return entry.first.SameAs(target); });
-  if (known == sceneValues_.end()) return;
+  if (!target.valid()) return;
+  const auto known = sceneValues_.find(target.identity());
+  if (known == sceneValues_.end() || !known->second.target.valid()) return;
   // Copied first: the write runs OnEnable/OnDisable hooks, which may start other animators.
-  const bool value = known->second;
+  const bool value = known->second.value;
   target.Write(value);
 }
 

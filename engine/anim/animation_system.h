@@ -7,7 +7,8 @@
 //   clips stand still. Animators made during the phase first run in the next frame's.
 // - Keeps the scene value of every keyed toggle target: what it was before any animator first
 //   switched it, so a state that stops keying it can hand it back.
-#include <utility>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/toggle_target.h"
@@ -38,7 +39,15 @@ class AnimationSystem {
  private:
   World& world_;
   std::vector<Animator*> animators_;  // creation order
-  std::vector<std::pair<ToggleTarget, bool>> sceneValues_;
+  struct SceneValue {
+    ToggleTarget target;
+    bool value;
+  };
+  // Keyed by the target's identity. Entries of destroyed targets are swept only when the map
+  // has doubled since the last sweep, so a toggle costs one lookup however many are known.
+  std::unordered_map<std::uint64_t, SceneValue> sceneValues_;
+  std::size_t sweepAt_ = kFirstSweep;
+  static constexpr std::size_t kFirstSweep = 64;
 };
 
 }  // namespace engine

@@ -13,8 +13,10 @@ ToggleTarget ToggleTarget::Resolve(Object& root, const ToggleTargetPath& where) 
   Object& object = found->gameObject();
   if (where.kind == ToggleKind::Active) {
     t.object_ = &object;
-  } else {
-    t.collider_ = object.GetComponent<BoxCollider2D>();
+    t.identity_ = object.creationIndex();
+  } else if (BoxCollider2D* collider = object.GetComponent<BoxCollider2D>()) {
+    t.collider_ = collider;
+    t.identity_ = collider->creationIndex();
   }
   return t;
 }

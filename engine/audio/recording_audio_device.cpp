@@ -1,10 +1,15 @@
 #include "engine/audio/recording_audio_device.h"
 
+#include "engine/core/call_recording.h"
 #include "engine/time/time.h"
 
 namespace engine {
 
 AudioCall& RecordingAudioDevice::Record(AudioCallKind kind, AudioSourceId source) {
+  if (!CallRecording::enabled()) {
+    discarded_ = AudioCall{};
+    return discarded_;
+  }
   if (calls_.size() >= kCapacity) calls_.pop_front();
   AudioCall& call = calls_.emplace_back();
   call.frame = time_.frameCount;

@@ -2,7 +2,9 @@
 // The headless audio device: plays nothing and records every call with the frame it came in,
 // so tests can see what would have been heard.
 //
-// The record keeps the latest kCapacity calls, so long headless runs do not grow without end.
+// The record keeps the latest kCapacity calls, so long headless runs do not grow without end, and
+// only while a test turns call records on (engine/core/call_recording.h): a headless play run
+// keeps nothing.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -55,6 +57,7 @@ class RecordingAudioDevice : public AudioDevice {
 
   const Time& time_;
   std::deque<AudioCall> calls_;
+  AudioCall discarded_;  // written and dropped while recording is off
 };
 
 }  // namespace engine

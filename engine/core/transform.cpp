@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 Affine Rotation(Vec3 eulerDeg) {
+  // Most of the scene is unrotated: cos 0 and sin 0 are exact, so the identity is the same result.
+  if (eulerDeg.x == 0 && eulerDeg.y == 0 && eulerDeg.z == 0) return Affine{};
   const float k = std::numbers::pi_v<float> / 180.0f;
   const float cx = std::cos(eulerDeg.x * k), sx = std::sin(eulerDeg.x * k);
   const float cy = std::cos(eulerDeg.y * k), sy = std::sin(eulerDeg.y * k);
@@ -77,6 +79,7 @@ Affine Affine::Inverse() const {
 }
 
 Affine Transform::LocalMatrix() const {
+  if (!localStale_) return local_;
   Affine r = Rotation(localEuler_);
   for (int i = 0; i < 3; ++i) {
     r.m[i][0] *= localScale_.x;
@@ -84,20 +87,32 @@ Affine Transform::LocalMatrix() const {
     r.m[i][2] *= localScale_.z;
   }
   r.t = localPosition_;
+  local_ = r;
+  localStale_ = false;
   return r;
 }
 
 Affine Transform::LocalToWorld() const {
+  if (!worldStale_) return world_;
+  // The parent is brought up to date first, so a fresh transform never sits under a stale one
+  // (MarkWorldStale relies on it).
+  if (parent_ != nullptr) parent_->LocalToWorld();
   Affine m = LocalMatrix();
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) m = p->LocalMatrix() * m;
+  world_ = m;
+  worldStale_ = false;
   return m;
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* child : children_) child->MarkWorldStale();
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Vec3 Transform::eulerAngles() const {
   Vec3 e = localEuler_;
@@ -105,7 +120,7 @@ Vec3 Transform::eulerAngles() const {
   return e;
 }
 
-void Transform::SetEulerAngles(Vec3 e) { localEuler_ = parent_ ? e - parent_->eulerAngles() : e; }
+void Transform::SetEulerAngles(Vec3 e) { SetLocalEulerAngles(parent_ ? e - parent_->eulerAngles() : e); }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -122,6 +137,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -140,12 +156,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  MarkWorldStale();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   owner_->OnParentChanged();
 }

@@ -3,6 +3,11 @@
 //
 // Rotation is kept as Euler angles in degrees, applied Z, then X, then Y. The 2D game uses two
 // of them: a turn about Z, and the 180° turn about the vertical (Y) axis that mirrors x.
+//
+// The local and world matrices are cached: a change of local values or of the parent marks the
+// transform and its whole subtree stale, and the next read recomputes them exactly as an uncached
+// read would (the world matrix is still composed from the transform upwards, so no result moves
+// by a rounding). Every box, sprite and touch test of a frame thus reads a matrix, not sin/cos.
 #include <string_view>
 #include <vector>
 
@@ -32,11 +37,20 @@ class Transform {
 
   // Local values, relative to the parent.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    Changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
 
   // World values.
   Vec3 position() const;
@@ -74,6 +88,12 @@ class Transform {
   friend class Object;
   friend class World;
   void DetachFromParent();
+  void Changed() {
+    localStale_ = true;
+    MarkWorldStale();
+  }
+  // A stale transform's descendants are all stale too, so the walk stops at the first one.
+  void MarkWorldStale();
 
   Object* owner_;
   Transform* parent_ = nullptr;
@@ -81,6 +101,10 @@ class Transform {
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_{1, 1, 1};
+  mutable Affine local_;
+  mutable Affine world_;
+  mutable bool localStale_ = true;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

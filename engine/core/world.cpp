@@ -21,6 +21,7 @@ namespace engine {
 
 World::World(WorldOptions options)
     : options_(std::move(options)),
+      recording_(options_.recordCalls ? std::make_unique<CallRecording::Scope>() : nullptr),
       time_(std::make_unique<Time>()),
       random_(std::make_unique<Random>(options_.seed)),
       clock_(std::make_unique<Clock>()),

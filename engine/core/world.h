@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_recording.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -28,6 +29,8 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class Camera;
+class Canvas;
 class Clock;
 class Component;
 class DelayedCalls;
@@ -56,6 +59,14 @@ struct WorldOptions {
   std::string prefsPath;
   Screen screen;
   bool developerBuild = false;
+  // Tests that read owners' `calls` turn this on; see engine/core/call_recording.h.
+  bool recordCalls = false;
+  // These options with call records on: `World world{WorldOptions{}.WithCallRecords()}`.
+  WorldOptions WithCallRecords() const {
+    WorldOptions copy = *this;
+    copy.recordCalls = true;
+    return copy;
+  }
 };
 
 class World {
@@ -134,6 +145,15 @@ class World {
   void OnActivityChanged(const std::vector<Object*>& changed);
   void OnComponentEnabledChanged(Component& component);
   const std::vector<Component*>& allComponents() const { return components_; }
+  // Cameras and canvases announce themselves when attached and leave when detached, so the main
+  // camera and the UI lookups walk a handful of entries, in creation order, instead of casting
+  // every component of the scene.
+  void RegisterCamera(Camera& camera) { cameras_.push_back(&camera); }
+  void UnregisterCamera(Camera& camera) { std::erase(cameras_, &camera); }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  void RegisterCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+  void UnregisterCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
   std::int64_t frameCount() const;
 
  private:
@@ -151,6 +171,8 @@ class World {
   void CompactComponents();
 
   WorldOptions options_;
+  // First member, so recording lasts through the OnDestroy calls of the world's end.
+  std::unique_ptr<CallRecording::Scope> recording_;
   std::unique_ptr<Time> time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
@@ -169,6 +191,16 @@ class World {
   Scene* persistentScene_ = nullptr;
   std::vector<Component*> components_;
   bool componentsDirty_ = false;
+  // Components not started yet, in creation order, so the start pass does not walk the whole
+  // scene every frame. A destroyed one keeps its index with a null pointer until the next pass.
+  struct Unstarted {
+    std::uint64_t creationIndex;
+    Component* component;
+  };
+  std::vector<Unstarted> unstarted_;
+  std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
+  void ForgetUnstarted(const Component& component);
 
   struct DelayedDestroy {
     Ref<Object> target;

@@ -11,7 +11,17 @@
 namespace engine {
 // --- components and life cycle ------------------------------------------------------------------
 
-void World::RegisterComponent(Component& component) { components_.push_back(&component); }
+void World::RegisterComponent(Component& component) {
+  components_.push_back(&component);
+  unstarted_.push_back({component.creationIndex_, &component});
+}
+
+void World::ForgetUnstarted(const Component& component) {
+  // Searched even when started: one started in the last pass keeps its entry until the next.
+  auto pos = std::lower_bound(unstarted_.begin(), unstarted_.end(), component.creationIndex_,
+                              [](const Unstarted& u, std::uint64_t idx) { return u.creationIndex < idx; });
+  if (pos != unstarted_.end() && pos->component == &component) pos->component = nullptr;
+}
 
 void World::OnComponentAttached(Component& c) {
   if (building() || !c.gameObject().activeInHierarchy()) return;
@@ -97,11 +107,16 @@ void World::ForEachComponent(Fn&& fn) {
 }
 
 void World::RunStarts() {
-  ForEachComponent([](Component* c) {
-    if (!Live(c) || c->started_ || !c->awakened_) return;
+  std::erase_if(unstarted_, [](const Unstarted& u) { return u.component == nullptr || u.component->started_; });
+  // Components made during the pass wait for the next one, as in the other passes; the list may
+  // grow under the walk, so it is read by index.
+  const std::size_t n = unstarted_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = unstarted_[i].component;
+    if (!Live(c) || c->started_ || !c->awakened_) continue;
     c->started_ = true;
     c->Start();
-  });
+  }
 }
 
 void World::RunUpdates() {
@@ -201,6 +216,7 @@ void World::DestroyNow(Object& object) {
   auto& list = object.scene().objects_;
   for (Object* o : subtree) {
     for (auto& c : o->components_) {
+      ForgetUnstarted(*c);
       auto pos = std::lower_bound(components_.begin(), components_.end(), c->creationIndex_,
                                   [](const Component* p, std::uint64_t idx) { return p->creationIndex_ < idx; });
       if (pos != components_.end() && *pos == c.get()) compSlots.push_back(pos);
@@ -234,6 +250,7 @@ void World::DestroyComponentNow(Component& c) {
   if (c.awakened_) c.OnDestroy();
   routines_->StopAll(c);
   c.OnDetaching();
+  ForgetUnstarted(c);
   auto pos = std::find(components_.begin(), components_.end(), &c);
   if (pos != components_.end()) *pos = nullptr;
   componentsDirty_ = true;

@@ -10,6 +10,8 @@
 //   in the hierarchy and neither is being destroyed ("contactable").
 // - Switching a box off (or deactivating its object) forgets its contacts, so switching it on
 //   again while it overlaps something gives a fresh OnTriggerEnter2D.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -32,6 +34,11 @@ class BoxCollider2D : public Component {
   void OnAttached() override;
   void OnDetaching() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics2D;
+  // The contact check during or after which the box was last switched off (0: never).
+  std::uint64_t forgottenAt_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,13 @@
 //     game relies on). Enters are computed for the whole check before any is delivered; a pair
 //     whose box stopped being contactable in a callback is dropped.
 // The step length (Time::fixedDeltaTime) plays no part: every frame is one check.
+//
+// Cost: the candidates come from a sweep along the axis on which the boxes spread more, so a
+// column or a row of boxes is not compared whole. The pairs of a check are put in creation
+// order (box by box, each box's partners bucketed then sorted, nearly always already sorted),
+// and compared with the previous check's list in one merge, so a pair that keeps touching costs
+// a step along two arrays. Switching a box off only stamps it, and its pairs stop counting at
+// once. Nothing is allocated while the scene keeps its size.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +32,7 @@
 namespace engine {
 
 class BoxCollider2D;
+class Component;
 class Object;
 class World;
 
@@ -46,32 +54,68 @@ class Physics2D {
   void Register(BoxCollider2D& box);
   void Unregister(BoxCollider2D& box);
   // Drops the box's current contacts, so its next overlap is a new enter.
-  void Forget(const BoxCollider2D& box);
+  void Forget(BoxCollider2D& box);
   std::size_t colliderCount() const { return colliders_.size(); }
 
  private:
-  // Creation indexes of a pair, lower first; stable across frames and never reused.
-  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct Placed {
     BoxCollider2D* box;
+    const Object* object;
     Rect rect;
+    std::uint64_t id;
+    std::uint64_t forgottenAt;
+    int priority;
+    bool trigger;
+  };
+  // A box as the sweep reads it: its extent along the sweep axis and across it.
+  struct Swept {
+    float lo, hi, acrossLo, acrossHi;
+    const Object* object;
+    std::uint32_t index;  // into placed_
+    bool trigger;
   };
   struct Enter {
-    Ref<BoxCollider2D> first;  // made earlier: told first
-    Ref<BoxCollider2D> second;
+    std::uint32_t first;  // into placed_; made earlier: told first
+    std::uint32_t second;
     int priority;
-    PairKey key;
   };
 
-  std::vector<Placed> PlaceContactable();
-  std::vector<Enter> FindOverlaps(std::vector<Placed>& placed) const;
+  void PlaceContactable();
+  void SortForSweep();
+  void FindOverlaps();
+  void BucketByEarlierBox();
+  void CarryPreviousPairs();
+  void FindEnters();
   void Deliver(const Enter& enter);
-  static bool Tell(BoxCollider2D& receiver, const Ref<BoxCollider2D>& other);
+  bool Tell(const Ref<BoxCollider2D>& receiver, const Ref<BoxCollider2D>& other);
+  static std::uint64_t Packed(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+  }
 
   World& world_;
   std::vector<BoxCollider2D*> colliders_;
-  std::vector<PairKey> touching_;  // sorted; the overlaps of the previous check
   std::vector<std::uint64_t> nonFiniteLogged_;
+  // The overlaps of the previous check as places in its placed_ list (earlier box in the high
+  // half), sorted, and the creation indexes of those places.
+  std::vector<std::uint64_t> touching_;
+  std::vector<std::uint64_t> previousIds_;
+  std::uint64_t check_ = 0;  // checks run so far; the current one while Step runs
+  bool sweepAlongY_ = false;
+  // Scratch reused from check to check, so a steady scene allocates nothing.
+  std::vector<Placed> placed_;
+  std::vector<std::pair<float, std::uint32_t>> order_;
+  std::vector<Swept> sweep_;
+  std::vector<std::uint64_t> overlaps_;  // indexes into placed_, earlier in the high half
+  std::vector<std::uint32_t> bucketStart_;
+  std::vector<std::uint32_t> partners_;
+  std::vector<std::uint64_t> ids_;
+  std::vector<std::uint32_t> renumber_;
+  std::vector<std::uint8_t> switchedOff_;
+  std::vector<Enter> enters_;
+  // Handles on the placed boxes, made only on a check that delivers something: a callback may
+  // destroy what a later enter names.
+  std::vector<Ref<BoxCollider2D>> handles_;
+  std::vector<Component*> told_;
 };
 
 }  // namespace engine

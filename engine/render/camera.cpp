@@ -66,10 +66,19 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   return {pixels.x + u * pixels.width, pixels.y + v * pixels.height, world.z - transform().position().z};
 }
 
+void Camera::OnAttached() { world().RegisterCamera(*this); }
+void Camera::OnDetaching() { world().UnregisterCamera(*this); }
+
 Camera* Camera::main(World& world) {
+  // The registry is kept in creation order, as a search over every component would meet them.
+  // The answer itself is not kept: tags and activity change at run time without telling anyone,
+  // and the walk over a scene's one or two cameras costs less than checking a kept answer would.
   Camera* first = nullptr;
-  for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-    if (!camera->enabled() || camera->gameObject().destroyPending()) continue;
+  for (Camera* camera : world.cameras()) {
+    if (!camera->enabled() || camera->destroyPending() || !camera->gameObject().activeInHierarchy() ||
+        camera->gameObject().destroyPending()) {
+      continue;
+    }
     if (camera->gameObject().CompareTag(kMainCameraTag)) return camera;
     if (first == nullptr) first = camera;
   }

@@ -46,8 +46,12 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
 
   // The first enabled camera on an active object tagged "MainCamera", else the first enabled
-  // camera on an active object; null when there is none.
+  // camera on an active object; null when there is none. Walks only the world's cameras.
   static Camera* main(World& world);
+
+ protected:
+  void OnAttached() override;
+  void OnDetaching() override;
 
  private:
   float SafeOrthographicSize() const;

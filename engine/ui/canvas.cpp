@@ -11,8 +11,9 @@ namespace {
 
 void CollectGraphics(const Object& object, std::vector<Graphic*>& out) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (g->enabled()) out.push_back(g);
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g != nullptr && g->enabled()) out.push_back(g);
   }
   for (const Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
 }
@@ -40,20 +41,36 @@ Canvas* Canvas::rootCanvas() {
   return root;
 }
 
+void Canvas::OnAttached() { world().RegisterCanvas(*this); }
+void Canvas::OnDetaching() { world().UnregisterCanvas(*this); }
+
 std::vector<Graphic*> Canvas::GraphicsInOrder() const {
   std::vector<Graphic*> out;
-  CollectGraphics(gameObject(), out);
+  GraphicsInOrder(out);
   return out;
+}
+
+void Canvas::GraphicsInOrder(std::vector<Graphic*>& out) const {
+  out.clear();
+  CollectGraphics(gameObject(), out);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder(World& world) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (c->enabled() && !c->gameObject().destroyPending() && c->isRootCanvas()) roots.push_back(c);
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  RootCanvasesInOrder(world, roots);
   return roots;
+}
+
+void Canvas::RootCanvasesInOrder(World& world, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : world.canvases()) {
+    if (c->enabled() && !c->destroyPending() && c->gameObject().activeInHierarchy() &&
+        !c->gameObject().destroyPending() && c->isRootCanvas()) {
+      out.push_back(c);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 Vec2 Canvas::ScreenToCanvas(const Screen& screen, Vec2 point) {

@@ -32,13 +32,20 @@ class Canvas : public Component {
 
   // Enabled graphics on active objects of this canvas's tree, back to front.
   std::vector<Graphic*> GraphicsInOrder() const;
+  // The same, into `out` (cleared first), so a caller asking every frame reuses one list.
+  void GraphicsInOrder(std::vector<Graphic*>& out) const;
 
   // Enabled root canvases on active objects, back to front.
   static std::vector<Canvas*> RootCanvasesInOrder(World& world);
+  static void RootCanvasesInOrder(World& world, std::vector<Canvas*>& out);
 
   // Screen pixels to reference pixels and back. A screen with no area maps as the reference does.
   static Vec2 ScreenToCanvas(const Screen& screen, Vec2 point);
   static Vec2 CanvasToScreen(const Screen& screen, Vec2 point);
+
+ protected:
+  void OnAttached() override;
+  void OnDetaching() override;
 };
 
 }  // namespace engine

@@ -16,24 +16,50 @@ bool Hit(const Graphic& g, Vec2 canvasPoint) {
          g.rectTransform().WorldRect().Contains(canvasPoint);
 }
 
+// The lists a press builds are kept from press to press: a finger held down asks every frame.
+// Nothing a walk calls can start another walk, so one set of lists serves.
+struct Scratch {
+  std::vector<Canvas*> canvases;
+  std::vector<Graphic*> graphics;
+};
+
+Scratch& Lists() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+// Calls `take` for each graphic under the point, topmost first, until it returns false.
+template <class Take>
+void VisitHits(World& world, Vec2 screen, Take&& take) {
+  const Vec2 point = Canvas::ScreenToCanvas(world.screen(), screen);
+  Scratch& lists = Lists();
+  Canvas::RootCanvasesInOrder(world, lists.canvases);
+  for (auto c = lists.canvases.rbegin(); c != lists.canvases.rend(); ++c) {
+    (*c)->GraphicsInOrder(lists.graphics);
+    for (auto g = lists.graphics.rbegin(); g != lists.graphics.rend(); ++g) {
+      if (Hit(**g, point) && !take(*g)) return;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Graphic*> UiRaycaster::RaycastAll(World& world, Vec2 screen) {
-  const Vec2 point = Canvas::ScreenToCanvas(world.screen(), screen);
   std::vector<Graphic*> hits;
-  const std::vector<Canvas*> canvases = Canvas::RootCanvasesInOrder(world);
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    const std::vector<Graphic*> graphics = (*c)->GraphicsInOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-      if (Hit(**g, point)) hits.push_back(*g);
-    }
-  }
+  VisitHits(world, screen, [&](Graphic* g) {
+    hits.push_back(g);
+    return true;
+  });
   return hits;
 }
 
 Graphic* UiRaycaster::Raycast(World& world, Vec2 screen) {
-  const std::vector<Graphic*> hits = RaycastAll(world, screen);
-  return hits.empty() ? nullptr : hits.front();
+  Graphic* top = nullptr;
+  VisitHits(world, screen, [&](Graphic* g) {
+    top = g;
+    return false;
+  });
+  return top;
 }
 
 Button* UiRaycaster::ButtonAt(World& world, Vec2 screen) {

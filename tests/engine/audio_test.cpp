@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 struct AudioTest : ::testing::Test {
-  World world;
+  World world{WorldOptions{}.WithCallRecords()};
   HeadlessRunner run{world};
   RecordingAudioDevice& device = *world.audio().recording();
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -94,7 +94,7 @@ TEST_F(InputTest, TapSwipeOrPlainUpByTimeAndTravel) {
     WorldOptions options;
     options.screen.dpi = c.dpi;
     Rebuild(options);
-    TouchScript(*world).Swipe({300, 300}, {300 + c.travel, 300}, c.heldFrames).Run(*run);
+    ScriptedTouches(*world).Swipe({300, 300}, {300 + c.travel, 300}, c.heldFrames).Run(*run);
     const std::string label = std::to_string(c.heldFrames) + " frames, " + std::to_string(c.travel) + " px, " +
                               std::to_string(c.dpi) + " dpi";
     EXPECT_EQ(rec->Count("up"), 1) << label;
@@ -105,16 +105,16 @@ TEST_F(InputTest, TapSwipeOrPlainUpByTimeAndTravel) {
 
 TEST_F(InputTest, GestureTimeIsRealTimeNotScaledTime) {
   world->time().SetTimeScale(0);
-  TouchScript(*world).Hold({100, 100}, 20).Run(*run);
+  ScriptedTouches(*world).Hold({100, 100}, 20).Run(*run);
   EXPECT_EQ(rec->Count("tap"), 1);
   world->time().SetTimeScale(4);
-  TouchScript(*world).Hold({100, 100}, 40).Run(*run);
+  ScriptedTouches(*world).Hold({100, 100}, 40).Run(*run);
   EXPECT_EQ(rec->Count("tap"), 1);
 }
 
 TEST_F(InputTest, SwipeDeltaIsReleaseMinusTouchDownWithYUp) {
   const std::pair<Vec2, Vec2> strokes[] = {{{500, 500}, {500, 900}}, {{500, 500}, {140, 520}}};
-  for (auto [from, to] : strokes) TouchScript(*world).Swipe(from, to, 6).Run(*run);
+  for (auto [from, to] : strokes) ScriptedTouches(*world).Swipe(from, to, 6).Run(*run);
   ASSERT_EQ(rec->swipes.size(), 2u);
   EXPECT_EQ(rec->swipes[0].swipeDelta, Vec2(0, 400));
   EXPECT_EQ(rec->swipes[1].swipeDelta, Vec2(-360, 20));
@@ -126,7 +126,7 @@ TEST_F(InputTest, SwipeDeltaIsReleaseMinusTouchDownWithYUp) {
 // --- the frame sequence of one finger -----------------------------------------------------------------
 
 TEST_F(InputTest, SetComesEveryFrameWhileTouchingFromTheDownFrame) {
-  TouchScript(*world).Wait(2).Hold({10, 10}, 4).Run(*run);
+  ScriptedTouches(*world).Wait(2).Hold({10, 10}, 4).Run(*run);
   EXPECT_EQ(rec->lines, (std::vector<std::string>{"3 down 0", "3 set 0", "4 set 0", "5 set 0", "6 set 0",
                                                   "7 up 0", "7 tap 0"}));
   EXPECT_EQ(in().touchCount(), 0);
@@ -140,7 +140,7 @@ TEST_F(InputTest, PressAndReleaseWithinOneFrameStillGetsOneSet) {
 }
 
 TEST_F(InputTest, AFingerPressedAgainInTheFrameOfItsReleaseWaitsForTheNextFrame) {
-  TouchScript(*world).Hold({10, 10}, 2).Run(*run);
+  ScriptedTouches(*world).Hold({10, 10}, 2).Run(*run);
   rec->lines.clear();
   in().QueueFingerDown(0, {10, 10});
   in().QueueFingerUp(0, {10, 10});
@@ -189,7 +189,7 @@ TEST_F(InputTest, BadRawEventsAreRefusedOrIgnoredWithALogLine) {
 // --- several fingers and fingers done -------------------------------------------------------------------
 
 TEST_F(InputTest, FingersAreHandledInTouchDownOrderAndDoneComesOncePerFrame) {
-  TouchScript touches(*world);
+  ScriptedTouches touches(*world);
   touches.Hold({100, 100}, 4, 5).At(1).Tap({900, 100}, 2);
   touches.Run(*run);
   run->StepFrames(2);
@@ -211,7 +211,7 @@ TEST_F(InputTest, FingersDoneSeesTheWholeFrameAndTheTouchCount) {
     for (const Finger& f : fs) taps += f.tap ? 1 : 0;
     tapsSeen.push_back(taps);
   });
-  TouchScript(*world).Hold({1, 1}, 2, 0).At(0).Hold({2, 2}, 2, 1).Run(*run);
+  ScriptedTouches(*world).Hold({1, 1}, 2, 0).At(0).Hold({2, 2}, 2, 1).Run(*run);
   EXPECT_EQ(touching, (std::vector<int>{2, 2, 0}));
   EXPECT_EQ(tapsSeen, (std::vector<int>{0, 0, 2}));
   EXPECT_EQ(rec->doneCalls, 3);
@@ -307,7 +307,7 @@ TEST_F(ButtonTapTest, ATapOnTheButtonClicksItAndStillReachesGestureSubscribers) 
 }
 
 TEST_F(ButtonTapTest, ALongPressReleasedOnTheButtonStillClicksIt) {
-  TouchScript script(*world);
+  ScriptedTouches script(*world);
   script.Hold({200, 150}, 40);
   script.Run(*run);
   EXPECT_EQ(clicks, 1);
@@ -317,18 +317,18 @@ TEST_F(ButtonTapTest, ALongPressReleasedOnTheButtonStillClicksIt) {
 TEST_F(ButtonTapTest, OnlyAPressThatStartsAndEndsOnAUsableButtonClicks) {
   struct Case {
     const char* name;
-    std::function<void(TouchScript&)> touch;
+    std::function<void(ScriptedTouches&)> touch;
     bool interactable;
   };
   const Case cases[] = {
-      {"swiped off", [](TouchScript& t) { t.Swipe({200, 150}, {200, 600}, 3); }, true},
-      {"slid on from outside", [](TouchScript& t) { t.Swipe({200, 320}, {200, 290}, 3); }, true},
-      {"cancelled", [](TouchScript& t) { t.HoldThenCancel({200, 150}, 2); }, true},
-      {"not interactable", [](TouchScript& t) { t.Tap({200, 150}); }, false},
+      {"swiped off", [](ScriptedTouches& t) { t.Swipe({200, 150}, {200, 600}, 3); }, true},
+      {"slid on from outside", [](ScriptedTouches& t) { t.Swipe({200, 320}, {200, 290}, 3); }, true},
+      {"cancelled", [](ScriptedTouches& t) { t.HoldThenCancel({200, 150}, 2); }, true},
+      {"not interactable", [](ScriptedTouches& t) { t.Tap({200, 150}); }, false},
   };
   for (const Case& c : cases) {
     button->interactable = c.interactable;
-    TouchScript script(*world);
+    ScriptedTouches script(*world);
     c.touch(script);
     script.Run(*run);
     EXPECT_EQ(clicks, 0) << c.name;

@@ -37,7 +37,7 @@ struct FighterSetup {
 
 class HudFixture : public ::testing::Test {
  protected:
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   FighterSetup fighter;
   // Runs on the built scene before its start-up, to trim or repaint it.

@@ -200,7 +200,7 @@ namespace {
 
 TEST(FightSceneTest, TheBuiltFightSceneStartsWithItsHud) {
   engine::Log::Clear();
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   RegisterGameScenes(world.sceneManager());
   world.prefs().SetString(SaveKeys::kCurrentName, "kai");
@@ -260,7 +260,7 @@ namespace {
 // Other subsystems' fixtures put a bare hub in their scenes.
 TEST(BareHubTest, AHubAloneStartsAndAnswersEveryCall) {
   engine::Log::Clear();
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   world.LoadSceneNow(SceneIndex::kFight, "Fight", [](engine::Scene& scene) {
     engine::Object& hubObject = scene.CreateObject(std::string(SceneName::kUIManager));

@@ -156,7 +156,7 @@ TEST(PlayerStatsLogicTest, SceneStartReadsAndCreatesItsKeys) {
   for (const Row& row :
        {Row{false, 1, 0, 1, 100, 0}, Row{true, 3, 250, 4, 300, 250}, Row{true, 2, 500, 0, 200, 200}}) {
     SCOPED_TRACE(row.seeded ? "seeded level " + std::to_string(row.level) : std::string("fresh store"));
-    engine::World world;
+    engine::World world{engine::WorldOptions{}.WithCallRecords()};
     if (row.seeded) {
       world.prefs().SetInt(SaveKeys::kCurrentLevel, row.level);
       world.prefs().SetInt(SaveKeys::kCurrentExperience, row.experience);

@@ -14,6 +14,7 @@
 namespace {
 engine::WorldOptions TestWorld() {
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.seed = 1;
   options.developerBuild = true;
   return options;

@@ -56,7 +56,7 @@ class FighterFixture {
   void ReadyToFight();
 
  private:
-  engine::World world_;
+  engine::World world_{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner_;
   Player* player_ = nullptr;
   PlayerSkills* skills_ = nullptr;

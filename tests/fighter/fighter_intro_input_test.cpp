@@ -14,7 +14,7 @@
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
@@ -77,7 +77,7 @@ class FighterIntroInput {
     if (!zones->movementCollider->enabled()) zones->movementCollider->SetEnabled(true);
   }
 
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner{world};
   Player* player = nullptr;
   UIManager* hub = nullptr;
@@ -87,6 +87,7 @@ class FighterIntroInput {
  private:
   static engine::WorldOptions Options() {
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.seed = 1;
     options.developerBuild = true;
     return options;
@@ -140,7 +141,7 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   s.MovementZoneOn();
 
   engine::Log::Clear();
-  engine::TouchScript gestures(s.world);
+  engine::ScriptedTouches gestures(s.world);
   gestures.Swipe({250, 1000}, {250, 600}).Then().Swipe({100, 700}, {450, 700}).Then().Tap(sp::kPunch);
   gestures.Run(s.runner);
   const std::size_t duck = LogIndex("Player.Duck");
@@ -150,7 +151,7 @@ TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFi
   EXPECT_LT(duck, fireball);
 
   s.RunTo(4);
-  engine::TouchScript hold(s.world);
+  engine::ScriptedTouches hold(s.world);
   const int oneSecond = 60;
   // Shorter than a full charge, which would lock charging and drop the hold.
   const int hold_frames = oneSecond * 3 / 2;
@@ -208,7 +209,7 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
 namespace {
 
 TEST(FighterIntroInputTest, APlayerBuildFightGivesTheFighterItsControls) {
-  engine::World world;  // developer build off
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};  // developer build off
   world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& scene) { BuildFightScene(scene); });
   engine::HeadlessRunner runner(world);
   runner.StepSeconds(5);

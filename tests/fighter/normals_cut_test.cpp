@@ -61,6 +61,7 @@ const char* CutName(Cut c) {
   }
   return "";
 }
+void PrintTo(Cut c, std::ostream* os) { *os << CutName(c); }
 
 void Apply(NormalsFixture& f, Cut cut) {
   Player& p = f.player();

@@ -12,7 +12,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/store/prefs.h"
 #include "fighter/player.h"
@@ -50,6 +50,7 @@ void AddHurtBox(engine::Scene& scene, std::string_view tag, engine::Vec3 feet, e
 
 engine::WorldOptions TestWorld() {
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.seed = 1;
   return options;
 }
@@ -149,7 +150,7 @@ void NormalsFixture::Play(const std::vector<Tap>& taps, double tail) {
 }
 
 void NormalsFixture::PlayOnZones(const std::vector<Tap>& taps, double tail) {
-  engine::TouchScript touches(world_);
+  engine::ScriptedTouches touches(world_);
   std::int64_t last = 0;
   for (const Tap& tap : taps) {
     const auto at = static_cast<int>(std::llround(tap.at * 60));

@@ -70,7 +70,7 @@ class NormalsFixture {
   void Hurt();
 
  private:
-  engine::World world_;
+  engine::World world_{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner_;
   Player* player_ = nullptr;
   engine::Animator* body_ = nullptr;

@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Normals, RelayTest, ::testing::ValuesIn(Rows()), [](con
 
 TEST(NormalsRelayTest, WithoutAFighterEventsDoNothingAndTheLackIsSaid) {
   engine::Log::SetEcho(false);
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner(world);
   engine::Object* body = nullptr;
   world.LoadSceneNow(2, "no fighter", [&](engine::Scene& scene) {

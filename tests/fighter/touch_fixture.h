@@ -35,7 +35,7 @@ class TouchFixture {
   // The fighter's recorded calls from `from` on.
   std::vector<std::string> CallsSince(std::size_t from) const;
 
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner runner{world};
   Player* player = nullptr;
   touchExamples* zones = nullptr;

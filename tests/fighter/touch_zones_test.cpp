@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/physics/box_collider_2d.h"
 #include "fighter/active_busass.h"
 #include "fighter/player.h"
@@ -174,7 +174,7 @@ class HoldTest : public ::testing::Test {
 };
 
 TEST_F(HoldTest, OneFingerOnTheLowZoneChargesAndReleasesTheHighCharge) {
-  engine::TouchScript touches(t.world);
+  engine::ScriptedTouches touches(t.world);
   touches.Hold(sp::kLowHeavy, 30);
   const std::size_t mark = t.player->calls.size();
   for (int i = 0; i < 20; ++i) {
@@ -190,7 +190,7 @@ TEST_F(HoldTest, OneFingerOnTheLowZoneChargesAndReleasesTheHighCharge) {
 }
 
 TEST_F(HoldTest, AParryTapDuringALowHoldKeepsTheCharge) {
-  engine::TouchScript touches(t.world);
+  engine::ScriptedTouches touches(t.world);
   touches.Hold(sp::kLowHeavy, 90).At(60).Tap(sp::kParryLeft, 1);
   const std::size_t mark = t.player->calls.size();
   for (int frame = 0; frame < 90; ++frame) {
@@ -204,7 +204,7 @@ TEST_F(HoldTest, AParryTapDuringALowHoldKeepsTheCharge) {
 }
 
 TEST_F(HoldTest, ATapElsewhereDuringABlockHoldKeepsTheBlock) {
-  engine::TouchScript touches(t.world);
+  engine::ScriptedTouches touches(t.world);
   touches.Hold(sp::kParryLow, 40).At(20).Tap(sp::kPunch, 1);
   for (int frame = 0; frame < 40; ++frame) {
     touches.Step(t.runner);
@@ -215,7 +215,7 @@ TEST_F(HoldTest, ATapElsewhereDuringABlockHoldKeepsTheBlock) {
 }
 
 TEST_F(HoldTest, ASystemCancelDuringAHoldReleasesIt) {
-  engine::TouchScript touches(t.world);
+  engine::ScriptedTouches touches(t.world);
   touches.HoldThenCancel(sp::kLowHeavy, 30);
   const std::size_t mark = t.player->calls.size();
   for (int frame = 0; frame < 25; ++frame) touches.Step(t.runner);
@@ -228,7 +228,7 @@ TEST_F(HoldTest, ASystemCancelDuringAHoldReleasesIt) {
 }
 
 TEST_F(HoldTest, SlidingIntoTheOtherHeavyZoneReleasesTheFirst) {
-  engine::TouchScript touches(t.world);
+  engine::ScriptedTouches touches(t.world);
   touches.Swipe(sp::kLowHeavy, sp::kHighHeavy, 60);
   const std::size_t mark = t.player->calls.size();
   for (int frame = 0; frame < 58; ++frame) touches.Step(t.runner);

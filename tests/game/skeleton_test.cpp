@@ -69,7 +69,7 @@ TEST(StatTest, MaxValDoesNotReclampUntilInitialize) {
 }
 
 struct FightSceneTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   void SetUp() override {
     engine::Log::Clear();

@@ -22,6 +22,9 @@ struct Choice {
   std::function<void(const Bag&)> check = {};
 };
 
+// The test listing shows the case by its label.
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.label; }
+
 const Choice kChoices[] = {
     {"stone_before_armour", [](Bag& b) { b.rockUp = b.armoredAtk = true; }, [](Bag& b) { b.HurtHigh(); }, "",
      [](const Bag& b) {

@@ -69,6 +69,8 @@ struct Row {
   bool notice;
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.label; }
+
 const Row kRows[] = {
     {"light_high", [](Bag&) {}, [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh", "hit1",
      "FreezeFrame(0.04)", "GainMeter(1)", 1, 5, true},

@@ -24,6 +24,8 @@ struct ModeCase {
   int threshold;
 };
 
+void PrintTo(const ModeCase& m, std::ostream* os) { *os << m.label; }
+
 const std::string kEndlessStages0 = "CreateLevel(Stages,nameOfStage,1,0)";
 const std::string kEndlessStages1 = "CreateLevel(Stages,nameOfStage,2,1)";
 
@@ -384,6 +386,10 @@ struct Share {
   int t;
   int threshold;
 };
+
+void PrintTo(const Share& s, std::ostream* os) {
+  *os << "maximum " << s.maximum << ", t " << s.t << ", threshold " << s.threshold;
+}
 class WallShare : public ::testing::TestWithParam<Share> {};
 
 TEST_P(WallShare, SinglePrecisionThreshold) {

@@ -57,7 +57,7 @@ T& Ensure(engine::Scene& scene, std::string_view name, std::string_view tag = {}
 }
 
 struct OpponentTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   engine::Scene* scene = nullptr;
   Bag* bag = nullptr;

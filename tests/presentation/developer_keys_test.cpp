@@ -17,12 +17,13 @@ namespace {
 
 engine::WorldOptions Options(bool developer) {
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.developerBuild = developer;
   return options;
 }
 
 struct KeyRun {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   explicit KeyRun(bool developer) : world(Options(developer)) {
     world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& s) { BuildFightServices(s); });

@@ -13,7 +13,7 @@
 #include "engine/time/time.h"
 
 struct ServicesTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   engine::Scene* scene = nullptr;
 

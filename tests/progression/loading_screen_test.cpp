@@ -140,6 +140,7 @@ TEST_F(ProgressionTest, DeveloperButtonsOnlyInDeveloperBuilds) {
   Open(SceneIndex::kMenu);
   EXPECT_EQ(world.Find("LevelSelect2Button"), nullptr);
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.developerBuild = true;
   engine::World dev{options};
   RegisterGameScenes(dev.sceneManager());

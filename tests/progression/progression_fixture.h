@@ -14,7 +14,7 @@
 #include "scenes/scene_list.h"
 
 struct ProgressionTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   std::vector<int> visited;
 

@@ -178,7 +178,7 @@ struct UnloadProbe : engine::Component {
 };
 
 TEST(LoadingAdditiveTest, TheListenerIsOffBeforeTheLoadingSceneGoes) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   bool listenerOff = false;
   auto& scenes = world.sceneManager();
@@ -259,7 +259,7 @@ TEST_F(MenuFlowTest, TheLoadingTargetOutlivesTheRouteButNotTheWorld) {
   ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
   world.sceneManager().LoadNow(SceneIndex::kMenu);
   EXPECT_EQ(loadingScreenManager::sceneToLoad(world), SceneIndex::kFight);
-  engine::World other;
+  engine::World other{engine::WorldOptions{}.WithCallRecords()};
   EXPECT_EQ(loadingScreenManager::sceneToLoad(other), -1);
 }
 

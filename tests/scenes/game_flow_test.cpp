@@ -11,7 +11,7 @@
 #include "engine/store/prefs.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "fight/score.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
@@ -21,7 +21,7 @@
 namespace {
 
 struct GameFlowTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   void SetUp() override {
     engine::Log::Clear();
@@ -60,7 +60,7 @@ TEST_F(GameFlowTest, TheTutorialFightRunsFromTheMenu) {
 // A punch and a kick tapped on their zones land on the bag through the fighter's keyed hitboxes:
 // the score counts the hits and the bag's health goes down.
 TEST(FightTest, TappedNormalsLandOnTheBag) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
   RegisterGameScenes(world.sceneManager());

@@ -29,7 +29,7 @@ struct StageCast {
 };
 
 struct StageTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   engine::Scene* scene = nullptr;
   LevelManager* levels = nullptr;

@@ -2,7 +2,7 @@
 // Scripted touches for tests: gestures laid out on a timeline of frames, played into a world's
 // Input while a HeadlessRunner steps it.
 //
-//   TouchScript touches(world);
+//   ScriptedTouches touches(world);
 //   touches.Hold({200, 300}, 40)              // finger 0 down now, released 40 frames later
 //          .At(10).Tap({900, 300}, 1)         // meanwhile finger 1 taps at frame 10
 //          .Then().Swipe({540, 500}, {540, 900});
@@ -27,20 +27,20 @@ namespace engine {
 class HeadlessRunner;
 class World;
 
-class TouchScript {
+class ScriptedTouches {
  public:
   static constexpr int kDefaultSwipeFrames = 5;
 
-  explicit TouchScript(World& world) : world_(world) {}
+  explicit ScriptedTouches(World& world) : world_(world) {}
 
-  TouchScript& Tap(Vec2 at, int finger = 0);
-  TouchScript& Hold(Vec2 at, int frames, int finger = 0);
-  TouchScript& Swipe(Vec2 from, Vec2 to, int frames = kDefaultSwipeFrames, int finger = 0);
+  ScriptedTouches& Tap(Vec2 at, int finger = 0);
+  ScriptedTouches& Hold(Vec2 at, int frames, int finger = 0);
+  ScriptedTouches& Swipe(Vec2 from, Vec2 to, int frames = kDefaultSwipeFrames, int finger = 0);
   // Down, then cancelled by the system `frames` frames later.
-  TouchScript& HoldThenCancel(Vec2 at, int frames, int finger = 0);
-  TouchScript& At(int frame);
-  TouchScript& Then();
-  TouchScript& Wait(int frames);
+  ScriptedTouches& HoldThenCancel(Vec2 at, int frames, int finger = 0);
+  ScriptedTouches& At(int frame);
+  ScriptedTouches& Then();
+  ScriptedTouches& Wait(int frames);
 
   // Steps one frame with its scripted events.
   void Step(HeadlessRunner& runner);
@@ -73,7 +73,7 @@ class TouchScript {
 
 // One-line helpers that play a single gesture at once.
 void TapAt(HeadlessRunner& runner, Vec2 screen, int finger = 0);
-void SwipeAcross(HeadlessRunner& runner, Vec2 from, Vec2 to, int frames = TouchScript::kDefaultSwipeFrames,
+void SwipeAcross(HeadlessRunner& runner, Vec2 from, Vec2 to, int frames = ScriptedTouches::kDefaultSwipeFrames,
                  int finger = 0);
 // The screen point the main camera shows `world` at (the point itself when there is no camera),
 // for tests that aim at objects.

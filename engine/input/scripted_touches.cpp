@@ -1,4 +1,4 @@
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 
 #include <algorithm>
 
@@ -9,19 +9,19 @@
 
 namespace engine {
 
-int TouchScript::AtLeastOne(int frames) {
+int ScriptedTouches::AtLeastOne(int frames) {
   if (frames >= 1) return frames;
-  Log::Warn("TouchScript: " + std::to_string(frames) + " frames taken as 1");
+  Log::Warn("ScriptedTouches: " + std::to_string(frames) + " frames taken as 1");
   return 1;
 }
 
-void TouchScript::Add(int frame, Kind kind, int finger, Vec2 at) {
+void ScriptedTouches::Add(int frame, Kind kind, int finger, Vec2 at) {
   events_.push_back({frame, kind, finger, at, nextOrder_++});
 }
 
-TouchScript& TouchScript::Tap(Vec2 at, int finger) { return Hold(at, 1, finger); }
+ScriptedTouches& ScriptedTouches::Tap(Vec2 at, int finger) { return Hold(at, 1, finger); }
 
-TouchScript& TouchScript::Hold(Vec2 at, int frames, int finger) {
+ScriptedTouches& ScriptedTouches::Hold(Vec2 at, int frames, int finger) {
   frames = AtLeastOne(frames);
   Add(cursor_, Kind::Down, finger, at);
   Add(cursor_ + frames, Kind::Up, finger, at);
@@ -29,7 +29,7 @@ TouchScript& TouchScript::Hold(Vec2 at, int frames, int finger) {
   return *this;
 }
 
-TouchScript& TouchScript::Swipe(Vec2 from, Vec2 to, int frames, int finger) {
+ScriptedTouches& ScriptedTouches::Swipe(Vec2 from, Vec2 to, int frames, int finger) {
   frames = AtLeastOne(frames);
   Add(cursor_, Kind::Down, finger, from);
   for (int i = 1; i < frames; ++i) {
@@ -41,7 +41,7 @@ TouchScript& TouchScript::Swipe(Vec2 from, Vec2 to, int frames, int finger) {
   return *this;
 }
 
-TouchScript& TouchScript::HoldThenCancel(Vec2 at, int frames, int finger) {
+ScriptedTouches& ScriptedTouches::HoldThenCancel(Vec2 at, int frames, int finger) {
   frames = AtLeastOne(frames);
   Add(cursor_, Kind::Down, finger, at);
   Add(cursor_ + frames, Kind::Cancel, finger, at);
@@ -49,28 +49,28 @@ TouchScript& TouchScript::HoldThenCancel(Vec2 at, int frames, int finger) {
   return *this;
 }
 
-TouchScript& TouchScript::At(int frame) {
+ScriptedTouches& ScriptedTouches::At(int frame) {
   cursor_ = std::max(frame, 0);
   return *this;
 }
 
-TouchScript& TouchScript::Then() {
+ScriptedTouches& ScriptedTouches::Then() {
   cursor_ = lastFrame() + 1;
   return *this;
 }
 
-TouchScript& TouchScript::Wait(int frames) {
+ScriptedTouches& ScriptedTouches::Wait(int frames) {
   cursor_ = std::max(cursor_ + frames, 0);
   return *this;
 }
 
-int TouchScript::lastFrame() const {
+int ScriptedTouches::lastFrame() const {
   int last = -1;
   for (const Event& e : events_) last = std::max(last, e.frame);
   return last;
 }
 
-void TouchScript::QueueFrame(int frame) {
+void ScriptedTouches::QueueFrame(int frame) {
   std::vector<const Event*> due;
   for (const Event& e : events_) {
     if (e.frame == frame) due.push_back(&e);
@@ -91,22 +91,22 @@ void TouchScript::QueueFrame(int frame) {
   }
 }
 
-void TouchScript::Step(HeadlessRunner& runner) {
+void ScriptedTouches::Step(HeadlessRunner& runner) {
   QueueFrame(nextFrame_++);
   runner.StepFrame();
 }
 
-void TouchScript::Run(HeadlessRunner& runner) {
+void ScriptedTouches::Run(HeadlessRunner& runner) {
   while (!done() && !world_.quitRequested()) Step(runner);
 }
 
 void TapAt(HeadlessRunner& runner, Vec2 screen, int finger) {
-  TouchScript script(runner.world());
+  ScriptedTouches script(runner.world());
   script.Tap(screen, finger).Run(runner);
 }
 
 void SwipeAcross(HeadlessRunner& runner, Vec2 from, Vec2 to, int frames, int finger) {
-  TouchScript script(runner.world());
+  ScriptedTouches script(runner.world());
   script.Swipe(from, to, frames, finger).Run(runner);
 }
 
