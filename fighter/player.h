@@ -474,6 +474,8 @@ class Player : public engine::Component {
   void HeavyHeldDown();
   void HeavyHeldDown2();
   void ResetHeavyAttack();
+  engine::Routine FadeIn();
+  engine::Routine ReleaseHeavyBtn();
   engine::Routine RealBackParryCor();
   // Moves later work fills in (they record their name for now).
   void DoInstantDP2();

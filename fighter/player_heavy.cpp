@@ -28,6 +28,8 @@ constexpr float kChargeBackAfter = 1.0f;   // s more until charging is allowed a
 constexpr float kDrainDelay = 0.08f;       // s before a released ball starts to drain
 constexpr float kFadeRate = 2;             // holder alpha lost per second
 constexpr float kHeavyFirstWait = 0.1f;    // s before a heavy starts polling
+constexpr float kFadeInTime = 4;           // s for the holder to come in from transparent
+constexpr float kReleaseDelay = 0.4f;      // s before a delayed release lets go of the low zone
 constexpr int kCompleteLow = 1;
 constexpr int kCompleteHighOrFull = 2;
 constexpr int kCompleteHighBall = 0;
@@ -286,4 +288,24 @@ void Player::ResetHeavyAttack() {
   }
   playerAnimator->SetBool(DamageAnim::kDownStance, false);
   playerAnimator->SetBool(DamageAnim::kSpinKick, false);
+}
+
+// Neither is started by the game; they stay for a button or an animation event to use.
+engine::Routine Player::FadeIn() {
+  if (!ChargeHeavyBase) {
+    MissingOnce("ChargeBallHolder");
+    co_return;
+  }
+  float alpha = 0;
+  while (alpha < 1) {
+    alpha = std::min(alpha + time().deltaTime / kFadeInTime, 1.0f);
+    if (!ChargeHeavyBase) co_return;
+    ChargeHeavyBase->color = engine::Color{1, 1, 1, alpha};
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine Player::ReleaseHeavyBtn() {
+  co_await engine::Wait(kReleaseDelay);
+  chargingHeavy = false;
 }

@@ -98,15 +98,21 @@ TEST_P(HurtIntakeTest, CostsSetsAndReports) {
 
   EXPECT_EQ(p.playerHealth, row.after);
   EXPECT_EQ(f.hub->lifesLost - livesBefore, row.lifesLost);
-  if (row.trigger != nullptr) EXPECT_TRUE(f.body->GetBool(row.trigger));
-  if (row.sound != nullptr) EXPECT_EQ(DamageFixture::Count(f.audio->calls, row.sound, audioMark), 1);
+  if (row.trigger != nullptr) {
+    EXPECT_TRUE(f.body->GetBool(row.trigger));
+  }
+  if (row.sound != nullptr) {
+    EXPECT_EQ(DamageFixture::Count(f.audio->calls, row.sound, audioMark), 1);
+  }
   EXPECT_EQ(HitSounds(*f.audio, audioMark), row.sound != nullptr ? 1 : 0);
   EXPECT_EQ(DamageFixture::Count(f.score->calls, "ResetComboScore", scoreMark), 1);
   EXPECT_EQ(DamageFixture::Count(p.flashWhite->calls, "Flash", flashMark), 1);
   const bool hard = row.lifesLost == 2;
   const std::string bagCall = hard ? "PlayerHurt(2)" : "PlayerHurt(1)";
   EXPECT_EQ(DamageFixture::Count(f.bag->calls, bagCall, bagMark), row.entry == Entry::Stagger ? 0 : 1);
-  if (row.entry == Entry::Stagger) EXPECT_EQ(DamageFixture::Count(f.bag->calls, "PlayerHurt(1)", bagMark), 0);
+  if (row.entry == Entry::Stagger) {
+    EXPECT_EQ(DamageFixture::Count(f.bag->calls, "PlayerHurt(1)", bagMark), 0);
+  }
   EXPECT_TRUE(p.hurtBool);
   EXPECT_TRUE(p.hurtKO);
   EXPECT_EQ(p.KnockOutBool, row.knockOut);

@@ -171,6 +171,24 @@ TEST(HeavyChargeTest, NothingChargesOnceTheFightIsOver) {
   EXPECT_FLOAT_EQ(f.p->heavyTimer, 0);
 }
 
+TEST(HeavyChargeTest, TheUnboundFadeInAndDelayedReleaseKeepTheirTimes) {
+  DamageFixture f;
+  Player& p = *f.p;
+  p.gameOverBool = true;  // keeps the fighter's own step off the holder and the hold
+  const double start = f.now();
+  p.StartRoutine(p.FadeIn());
+  p.chargingHeavy = true;
+  p.StartRoutine(p.ReleaseHeavyBtn());
+  f.RunTo(start, 0.38);
+  EXPECT_TRUE(p.chargingHeavy);
+  f.RunTo(start, 0.42);
+  EXPECT_FALSE(p.chargingHeavy);
+  f.RunTo(start, 2.0);
+  EXPECT_NEAR(HolderAlpha(f), 0.5, 0.01);
+  f.RunTo(start, 4.1);
+  EXPECT_FLOAT_EQ(HolderAlpha(f), 1);
+}
+
 // The heavies themselves, started as the releases start them.
 TEST(HeavyAttackTest, EachHeavyTakesItsPermissionsAndGivesTheLightsBackAtItsEnd) {
   DamageFixture f;
