@@ -6,15 +6,11 @@
 #include "engine/platform/ad_service.h"
 #include "engine/platform/services.h"
 #include "presentation/advertisement_in_game.h"
-#include "presentation/services_settings.h"
 
 void AdManagerInGame::Start() {
   if (engine::Object* panel = Find(HudName::kWatchAdPanel)) adsPanel = panel->GetComponent<AdvertisementInGame>();
   if (!adsPanel) engine::Log::Info("AdManagerInGame: no AdvertisementInGame on \"WatchAdPanel\"");
-  engine::Services& services = world().services();
-  iDToRun = AdGameId(services.platform().kind(), androidId, appleId);
-  services.ads().SetListener(*this);
-  services.ads().Initialise(iDToRun, testMode);
+  StartAdService();
 }
 
 void AdManagerInGame::ShowAd(std::string p) {

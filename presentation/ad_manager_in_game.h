@@ -3,22 +3,15 @@
 // tells the panel how it ended.
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/platform/ad_listener.h"
+#include "presentation/ad_manager_base.h"
 
 class AdvertisementInGame;
 
-class AdManagerInGame : public engine::Component, public engine::AdListener {
+class AdManagerInGame : public AdManagerBase {
  public:
   void Start() override;
   void ShowAd(std::string p);
   void OnAdFinished(const std::string& placement, engine::ShowResult result) override;
 
-  // Scene data (assets/services.json).
-  std::string androidId;
-  std::string appleId;
-  bool testMode = true;
-  std::string iDToRun;
-  std::string placement = "rewardedVideo";
   engine::Ref<AdvertisementInGame> adsPanel;
 };

@@ -7,16 +7,10 @@
 #include "engine/platform/ad_service.h"
 #include "engine/platform/services.h"
 #include "engine/store/prefs.h"
-#include "presentation/services_settings.h"
 #include "progression/menu_stats.h"
 #include "progression/saturating_int.h"
 
-void AdManagerMenu::Start() {
-  engine::Services& services = world().services();
-  iDToRun = AdGameId(services.platform().kind(), androidId, appleId);
-  services.ads().SetListener(*this);
-  services.ads().Initialise(iDToRun, testMode);
-}
+void AdManagerMenu::Start() { StartAdService(); }
 
 void AdManagerMenu::ShowAd(std::string p) { world().services().ads().Show(std::move(p)); }
 

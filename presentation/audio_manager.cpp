@@ -2,7 +2,7 @@
 
 #include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
-#include "engine/store/prefs.h"
+#include "presentation/sound_switch.h"
 
 namespace {
 constexpr float kLoud = 0.8f;
@@ -46,12 +46,7 @@ void AudioManager::SetClips(const std::array<std::string_view, kSoundCount>& nam
 }
 
 void AudioManager::Awake() {
-  if (prefs().HasKey(SaveKeys::kSoundOn)) {
-    soundOn = prefs().GetInt(SaveKeys::kSoundOn, SaveDefaults::kSoundOn);
-  } else {
-    soundOn = SaveDefaults::kSoundOn;
-    prefs().SetInt(SaveKeys::kSoundOn, soundOn);
-  }
+  soundOn = ReadSoundSwitch(prefs(), SaveKeys::kSoundOn, SaveDefaults::kSoundOn);
   for (const Cue& cue : kCues) this->*cue.source = &AddAudio(this->*cue.clip, false, false, cue.volume);
 }
 

@@ -4,15 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
-#include "engine/store/prefs.h"
+#include "presentation/sound_switch.h"
 
 void MusicRandom::Start() {
-  if (prefs().HasKey(SaveKeys::kMusicOn)) {
-    musicOnOff = prefs().GetInt(SaveKeys::kMusicOn, SaveDefaults::kMusicOn);
-  } else {
-    musicOnOff = SaveDefaults::kMusicOn;
-    prefs().SetInt(SaveKeys::kMusicOn, musicOnOff);
-  }
+  musicOnOff = ReadSoundSwitch(prefs(), SaveKeys::kMusicOn, SaveDefaults::kMusicOn);
   track = GetComponent<engine::AudioSource>();
   if (!track) {
     engine::Log::Info("MusicRandom: no audio source on \"" + gameObject().name + "\"");

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/platform_identity.h"
-
 struct ServicesSettings {
   std::string androidId = "local-android-game";
   std::string appleId = "local-ios-game";
@@ -23,8 +21,3 @@ struct ServicesSettings {
   static const ServicesSettings& Game();
 };
 
-// The ad service's game identifier: the iPhone one on an iPhone, the Android one anywhere else.
-inline const std::string& AdGameId(engine::PlatformKind platform, const std::string& androidId,
-                                   const std::string& appleId) {
-  return platform == engine::PlatformKind::IPhone ? appleId : androidId;
-}

@@ -2,7 +2,7 @@
 
 #include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
-#include "engine/store/prefs.h"
+#include "presentation/sound_switch.h"
 
 namespace {
 using MSM = MenuSoundManager;
@@ -27,12 +27,7 @@ void MenuSoundManager::SetClips(const std::array<std::string_view, kSoundCount>&
 }
 
 void MenuSoundManager::Awake() {
-  if (prefs().HasKey(SaveKeys::kSoundOn)) {
-    soundOn = prefs().GetInt(SaveKeys::kSoundOn, SaveDefaults::kSoundOn);
-  } else {
-    soundOn = SaveDefaults::kSoundOn;
-    prefs().SetInt(SaveKeys::kSoundOn, soundOn);
-  }
+  soundOn = ReadSoundSwitch(prefs(), SaveKeys::kSoundOn, SaveDefaults::kSoundOn);
   for (const Cue& cue : kCues) {
     auto& source = gameObject().AddComponent<engine::AudioSource>();
     source.playOnAwake = false;

@@ -34,6 +34,12 @@ constexpr int kPowerupCount = 10;
 // Above the fighter's HUD canvas (5): the end window and the pause canvas must cover, and take
 // the presses of, every fight control.
 constexpr int kHubSortingOrder = 6;
+// The exam celebration's lanterns along the top.
+constexpr int kLanterns = 4;
+constexpr float kLanternSpacing = 250;
+constexpr float kLanternY = 640;
+constexpr engine::Vec2 kLanternSize{140, 200};
+constexpr engine::Color kLanternColor{1, 0.45f, 0.2f, 1};
 
 // A banner shows its words as labels; its clip switches them and ends by removing the banner.
 struct BannerWord {
@@ -68,8 +74,14 @@ void SetTemplates(UIManager& hub) {
   hub.readyFight =
       BannerTemplate("ReadyFight", "anim/hud_ready_fight.json", {{"Ready", "READY"}, {"Fight", "FIGHT!"}});
   hub.KOprefab = BannerTemplate("KOBanner", "anim/hud_ko_banner.json", {{"KO", "K.O."}});
-  hub.CelebrationLanterns = {"CelebrationLanterns",
-                             [](engine::Object& root) { engine::RectTransform::Of(root).StretchToParent(); }};
+  hub.CelebrationLanterns = {"CelebrationLanterns", [](engine::Object& root) {
+                               engine::RectTransform::Of(root).StretchToParent();
+                               for (int i = 0; i < kLanterns; ++i) {
+                                 const float x = kLanternSpacing * (static_cast<float>(i) - 1.5f);
+                                 Labelled(MakeImage(root.scene(), "Lantern" + std::to_string(i), root.transform(),
+                                                    {x, kLanternY}, kLanternSize, kLanternColor));
+                               }
+                             }};
   hub.tutorialManagerGO = TutorialDirectorTemplate();
   hub.warningSprites = {PlaceholderSprite("warning_0"), PlaceholderSprite("warning_1"),
                         PlaceholderSprite("warning_parry_0"), PlaceholderSprite("warning_parry_1")};

@@ -93,6 +93,10 @@ TEST_F(CelebrationTest, ThreeStarsGrowInTurnEachWithAChime) {
     if (static_cast<int>(grew.size()) < 3 && scale(static_cast<int>(grew.size())) > 0) grew.push_back(at);
     if (chimes() > static_cast<int>(chimed.size())) chimed.push_back(at);
   }
+  engine::Object* lanterns = world.Find("CelebrationLanterns(Clone)");
+  ASSERT_NE(lanterns, nullptr);
+  EXPECT_EQ(lanterns->transform().parent(), &hub().transform());
+  EXPECT_EQ(lanterns->transform().childCount(), 4);
   ASSERT_EQ(grew.size(), 3u);
   ASSERT_EQ(chimed.size(), 3u);
   const double starts[] = {1.2, 2.09, 2.39};

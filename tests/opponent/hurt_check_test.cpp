@@ -1,6 +1,4 @@
 // The receiving boxes: what each fighter hitbox tag does on each kind of box, in order.
-#include "engine/audio/audio_system.h"
-#include "engine/audio/recording_audio_device.h"
 #include "opponent/hurt_check.h"
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/physics/box_collider_2d.h"
 #include "opponent_fixture.h"
 #include "presentation/camera_shake.h"
