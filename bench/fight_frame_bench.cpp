@@ -38,6 +38,7 @@ struct Fight {
 
   Fight() {
     engine::Log::SetEcho(false);
+    engine::Log::Clear();  // the log's ring is process-wide; count only this fight's lines
     world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
     RegisterGameScenes(world.sceneManager());
     world.sceneManager().LoadNow(SceneIndex::kFight);

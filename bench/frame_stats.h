@@ -1,8 +1,10 @@
 #pragma once
 // Per-frame timings of a benchmark run, for what a player feels beside the mean: the median and
-// the slow frames (p99), reported as benchmark counters in microseconds.
+// the slow frames (p99), reported as benchmark counters in microseconds. Frames are timed in the
+// thread's CPU time, so a busy shared machine taking the core away does not pass for a slow frame.
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,10 +15,9 @@ class FrameStats {
  public:
   template <class Step>
   void Time(Step&& step) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMicros();
     step();
-    const auto end = std::chrono::steady_clock::now();
-    micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    micros_.push_back(ThreadMicros() - start);
   }
 
   // Adds mean, median and p99 (and the same per object when `objects` > 0).
@@ -39,5 +40,10 @@ class FrameStats {
   }
 
  private:
+  static double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+  }
   std::vector<double> micros_;
 };

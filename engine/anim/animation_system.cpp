@@ -7,11 +7,23 @@
 
 namespace engine {
 
+namespace {
+// Animators register when attached, so the list is in creation order and searched by index.
+std::vector<Animator*>::iterator PlaceOf(std::vector<Animator*>& list, const Animator& animator) {
+  return std::lower_bound(list.begin(), list.end(), animator.creationIndex(),
+                          [](const Animator* a, std::uint64_t idx) { return a->creationIndex() < idx; });
+}
+}  // namespace
+
 void AnimationSystem::Register(Animator& animator) {
-  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end()) animators_.push_back(&animator);
+  auto at = PlaceOf(animators_, animator);
+  if (at == animators_.end() || *at != &animator) animators_.insert(at, &animator);
 }
 
-void AnimationSystem::Unregister(Animator& animator) { std::erase(animators_, &animator); }
+void AnimationSystem::Unregister(Animator& animator) {
+  auto at = PlaceOf(animators_, animator);
+  if (at != animators_.end() && *at == &animator) animators_.erase(at);
+}
 
 void AnimationSystem::Update(float scaledDt) {
   // Event handlers may make, destroy or switch animators; walk a stable list of handles.

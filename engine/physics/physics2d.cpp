@@ -22,18 +22,28 @@ bool PointOrder(const BoxCollider2D* a, const BoxCollider2D* b) {
 
 }  // namespace
 
+namespace {
+// The list is in creation order, so a box's place is found by its index.
+std::vector<BoxCollider2D*>::iterator PlaceOf(std::vector<BoxCollider2D*>& list, const BoxCollider2D& box) {
+  return std::lower_bound(list.begin(), list.end(), box.creationIndex(),
+                          [](const BoxCollider2D* b, std::uint64_t idx) { return b->creationIndex() < idx; });
+}
+}  // namespace
+
 void Physics2D::Register(BoxCollider2D& box) {
-  // Creation indexes only grow, so appending keeps the list in creation order.
-  if (std::find(colliders_.begin(), colliders_.end(), &box) == colliders_.end()) colliders_.push_back(&box);
+  // Creation indexes only grow, so inserting at the place keeps the list in creation order.
+  auto at = PlaceOf(colliders_, box);
+  if (at == colliders_.end() || *at != &box) colliders_.insert(at, &box);
 }
 
 void Physics2D::Unregister(BoxCollider2D& box) {
-  std::erase(colliders_, &box);
+  auto at = PlaceOf(colliders_, box);
+  if (at != colliders_.end() && *at == &box) colliders_.erase(at);
   Forget(box);
 }
 
-// The box's pairs stay in the table until the next sweep of it; the stamp alone makes them
-// count as ended, so switching many boxes off costs nothing per pair.
+// The box's pairs stay in the previous check's list; the stamp alone makes them count as new
+// at the next check, so switching many boxes off costs nothing per pair.
 void Physics2D::Forget(BoxCollider2D& box) { box.forgottenAt_ = check_; }
 
 void Physics2D::PlaceContactable() {

@@ -514,3 +514,43 @@ TEST_F(AnimTest, ABadItemIsLoggedWithItsPlaceAndTheRestLoads) {
 }
 
 }  // namespace
+
+// Scene values are kept per target and swept of dead targets now and then: many short-lived
+// keyed objects must neither lose a living target's scene value nor lend theirs to a newcomer.
+TEST_F(AnimTest, SceneValuesSurviveManyShortLivedKeyedTargets) {
+  BuildFixture();
+  const auto keysItsOwnBox = Inline(R"({"parameters": [{"name": "Leave", "type": "trigger"}],
+    "layers": [{"states": [{"name": "On", "clip": "on", "loop": true}, {"name": "Rest", "clip": "rest"}],
+      "transitions": [{"from": "On", "to": "Rest", "conditions": [{"parameter": "Leave"}]}]}],
+    "clips": {"on": {"length": 1, "toggles": [{"time": 0, "path": "", "target": "collider", "value": true}]},
+              "rest": {"length": 1}}})");
+  Scene& scene = *world.activeScene();
+  constexpr int kWaves = 3;
+  constexpr int kPerWave = 50;  // more than the map holds before its first sweep
+  for (int wave = 0; wave < kWaves; ++wave) {
+    std::vector<Object*> made;
+    for (int i = 0; i < kPerWave; ++i) {
+      Object& o = scene.CreateObject("keyed");
+      o.AddComponent<BoxCollider2D>().SetEnabled(wave % 2 == 0);
+      o.AddComponent<Animator>().SetController(keysItsOwnBox);
+      made.push_back(&o);
+    }
+    run.StepFrames(2);
+    for (Object* o : made) {
+      EXPECT_TRUE(o->GetComponent<BoxCollider2D>()->enabled());
+      o->GetComponent<Animator>()->SetTrigger("Leave");
+    }
+    run.StepFrame();
+    // Leaving the keying state hands each box back its own scene value.
+    for (Object* o : made) {
+      EXPECT_EQ(o->GetComponent<BoxCollider2D>()->enabled(), wave % 2 == 0);
+      world.Destroy(*o);
+    }
+    run.StepFrame();
+  }
+  animator->SetTrigger("Punch");
+  run.StepFrames(3);
+  EXPECT_TRUE(fist->enabled());
+  EXPECT_EQ(StepUntil("Idle"), 10);
+  EXPECT_FALSE(fist->enabled());
+}

@@ -110,8 +110,10 @@ TEST_F(CacheTest, ColumnsAndStacksGiveEachNewPairOnceInCreationOrder) {
     const char* name;
     Vec3 step;
   };
+  // Made leftwards or downwards, the sweep meets the boxes against their creation order.
   for (const Layout& layout : {Layout{"column", {0, 0.6f, 0}}, Layout{"row", {0.6f, 0, 0}},
-                               Layout{"stack", {0, 0, 0}}}) {
+                               Layout{"row made leftwards", {-0.6f, 0, 0}},
+                               Layout{"column made downwards", {0, -0.6f, 0}}, Layout{"stack", {0, 0, 0}}}) {
     SCOPED_TRACE(layout.name);
     world.LoadSceneNow(0, layout.name, [](Scene&) {});
     scene = world.activeScene();
