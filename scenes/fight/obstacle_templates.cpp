@@ -76,9 +76,9 @@ void TapTarget(engine::Object& parent, const std::string& name, engine::Vec2 siz
 }
 
 // Children 0..3 of a lane or falling object: tap target, shadow, bar fill, bar underlay.
-void ObstacleChildren(engine::Object& root, engine::Vec2 box) {
+void ObstacleChildren(engine::Object& root, engine::Vec2 box, const char* shadow) {
   TapTarget(root, "TouchTarget", box);
-  Picture(Child(root, "Shadow"), "obstacleShadow", kSortingOrder - 1);
+  Picture(Child(root, "Shadow"), shadow, kSortingOrder - 1);
   for (const char* bar : {"barFill", "barUnderlay"}) {
     engine::Object& part = Child(root, bar);
     part.transform().SetLocalPosition(kBarLocal);
@@ -99,7 +99,7 @@ engine::Prefab Lane(std::string_view name, const char* sprite, int type, const c
             Picture(root, sprite);
             root.AddComponent<engine::Animator>().SetController(Controller(controller));
             Removal(root, kLaneLifetime);
-            ObstacleChildren(root, kLaneBox);
+            ObstacleChildren(root, kLaneBox, "obstacleShadow");
           }};
 }
 
@@ -111,7 +111,7 @@ engine::Prefab Falling(std::string_view name, const char* sprite, int type) {
             Picture(root, sprite);
             root.AddComponent<engine::Animator>().SetController(Controller("obstacle_falling"));
             Removal(root, kFallingLifetime);
-            ObstacleChildren(root, kFallingBox);
+            ObstacleChildren(root, kFallingBox, "fallShadow");  // it grows as the object nears
           }};
 }
 

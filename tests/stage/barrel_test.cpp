@@ -354,3 +354,25 @@ TEST_F(BarrelTest, LaneCopiesGoAfterTheirBreakOrTheirLifetime) {
   run.StepSeconds(0.2);
   EXPECT_TRUE(Copies("Dodgeball").empty());
 }
+
+// The kicked ball is a heavy blow to whatever it meets: an incoming barrel breaks, scores and
+// rolls its loot; the ball itself goes on.
+TEST_F(BarrelTest, AKickedBallBreaksTheBarrelItMeets) {
+  engine::Object* copy = world.Instantiate(director->dodgeBallObj, kAway, {}, nullptr, {});
+  Barrel& ball = Of(*copy);
+  ball.speed = 9;
+  run.StepFrames(10);
+  ball.OnTriggerEnter2D(Probe("leftParryBox"));
+  run.StepSeconds(1);
+  const engine::Vec3 at = ball.transform().position();
+  engine::Ref<Barrel> barrel = &Of(Still(director->barrelObj, at + engine::Vec3{4, 0, 0}));
+  const int scoreFrom = score->score;
+  const std::size_t dropFrom = drops->calls.size();
+  ball.OnTriggerEnter2D(Probe("LK"));
+  run.StepSeconds(0.3);  // the ball covers the 4 units; the broken barrel's clip has not ended
+  ASSERT_TRUE(barrel);
+  EXPECT_TRUE(barrel->broken);
+  EXPECT_EQ(score->score, scoreFrom + 2);  // the kick, then the ball's blow
+  EXPECT_EQ(Only(Since(drops->calls, dropFrom), {"SpawnItem(1,2)"}).size(), 1u);
+  EXPECT_FALSE(ball.broken);
+}

@@ -132,7 +132,9 @@ TEST_F(FallingTest, TreeBreaksAtFourLightTwoMediumOrOneHeavyAndOneLight) {
     auto& tree = *copy->GetComponent<FallingTree>();
     const std::size_t audioFrom = audio->calls.size();
     for (std::size_t i = 0; i < tags.size(); ++i) {
+      const std::size_t fxFrom = fx->calls.size();
       tree.OnTriggerEnter2D(Probe(tags[i]));
+      EXPECT_EQ(CountOf(Since(fx->calls, fxFrom), "FreezeFrame(0.1)"), 1);
       EXPECT_EQ(tree.treeHealth > 0, i + 1 < tags.size());
       EXPECT_FLOAT_EQ(tree.animator->GetFloat(ObstacleAnim::kFallingSpeed), 0.08f);
       run.StepSeconds(0.5);  // the hit-stop and the slow-down pass

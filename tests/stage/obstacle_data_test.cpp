@@ -122,9 +122,15 @@ TEST_F(StageTest, LanesMeetTheFighterBoxesTheirObjectsAreMeantFor) {
   EXPECT_FALSE(Overlap(high, ducking));
   EXPECT_FALSE(Overlap(top, hurt));
   EXPECT_TRUE(Overlap(top, leftParry));
-  // Column 0 falls onto the fighter's front.
+  // Column 0 falls onto the fighter's front, his hurt box and his block.
   const float column0 = director->highStartMarker->transform().position().x + director->xOffset3.x;
-  EXPECT_TRUE(column0 - 0.6f < hurt.xMax() && column0 + 0.6f > hurt.x);
+  const engine::Rect block = AtRunSpot(-0.2f, 1.7f, 0, 6.6f);
+  for (const engine::Rect& mine : {hurt, block}) EXPECT_TRUE(column0 - 0.6f < mine.xMax() && column0 + 0.6f > mine.x);
+  // A mid ball parried as it meets the raised parry box lands 2 right and 3 lower, where the
+  // medium kick of the tap reaches it.
+  const float metX = leftParry.xMax() + 0.8f;
+  const engine::Rect landed{metX + 2 - 0.8f, start.y + director->midOffset.y - 3 - 0.8f, 1.6f, 1.6f};
+  EXPECT_TRUE(Overlap(landed, lk));
 }
 
 // Every launch, from the defeat point and from the point 3 further left, lands in view or at its edge.
