@@ -1,7 +1,8 @@
 #pragma once
 // The opponent's state during the tutorial: it does nothing on its own, so the bag neither moves
 // nor attacks unless the tutorial director asks; the machine owns it.
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "opponent/i_enemy_state.h"
 
@@ -31,7 +32,8 @@ class TutorialState : public IEnemyState {
   void TurnCollidersOff();
 
   StatePatternEnemy& enemy;
+  std::vector<std::string> calls;
 
  private:
-  void MoveTo(const std::unique_ptr<IEnemyState>& next);
+  void MoveTo(IEnemyState* next);
 };

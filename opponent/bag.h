@@ -68,8 +68,6 @@ class Bag : public engine::Component {
   void TellSpeReadyToTransish();
   void ToAttackStateFromObstacleState();
   void BackInAttackMode();
-  // The victory celebration after the fighter's knock-out (bag_fighter_standins.cpp for now).
-  void Celebrate();
 
   // Knock-out, respawn and stone armour.
   void SpawnNewBag();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "fight/tutorial_state.h"
 #include "fighter/player.h"
+#include "fighter/touch_examples.h"
 #include "opponent/bag.h"
 #include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
@@ -66,6 +67,8 @@ void Bag::ClobberingTime() {
 
 void Bag::Celebrate() {
   RecordCall(calls, kOwner, "Celebrate");
+  // The fighter's end-of-fight skip comes on with the celebration.
+  if (touchExamples) touchExamples->AnyKeyOn();
   Invoke(
       "DoneCelebrating",
       [this] {

@@ -1,5 +1,6 @@
 #include "presentation/audio_manager.h"
 
+#include "common/call_record.h"
 #include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
 #include "presentation/sound_switch.h"
@@ -52,7 +53,8 @@ void AudioManager::Awake() {
 
 // A muted source keeps its own start-by-itself default; it is switched off anyway, because a
 // source switched on again would start its clip and a muted one is never heard.
-engine::AudioSource& AudioManager::AddAudio(const std::string& clip, bool loop, bool playAwake, float volume) {
+engine::AudioSource& AudioManager::AddAudio(const std::string& clip, bool loop, bool playAwake,
+                                            float volume) {
   auto& source = gameObject().AddComponent<engine::AudioSource>();
   source.playOnAwake = playAwake;
   source.SetClip(clip);
@@ -65,36 +67,127 @@ void AudioManager::Play(const Source& source) {
   if (source && !source->clip().empty()) source->Play();
 }
 
-void AudioManager::PlayBlockSound() { Play(blockClipSource); }
-void AudioManager::PlayJabSound() { Play(jabClipSource); }
-void AudioManager::PlayHitSound1() { Play(hitClipSource); }
-void AudioManager::PlayHitSound2() { Play(hitClipSource2); }
-void AudioManager::PlayHitSound3() { Play(hitClipSource3); }
-void AudioManager::PlayStoneHurt() { Play(stoneHitClipSource); }
-void AudioManager::PlayStoneBroken() { Play(stoneBreakClipSource); }
-void AudioManager::PlayParrySound() { Play(parryClipSource); }
-void AudioManager::PlayStunSound() { Play(stunClipSource); }
-void AudioManager::PlayClashClipSound() { Play(clashClipSource); }
-void AudioManager::PlayItemClickSound() { Play(clickClipSource); }
-void AudioManager::PlayPerfectTimingSound() { Play(clickClipSource); }
-void AudioManager::PlayGoodTimingSound() { Play(clickClipSource); }
-void AudioManager::PlayIncorrectTimingSound() { Play(clickClipSource); }
-void AudioManager::PlaySwooshSound() { Invoke("SwooshSoundDel", [this] { SwooshSoundDel(); }, kSwooshDelay); }
-void AudioManager::SwooshSoundDel() { Play(swooshClipSource); }
-void AudioManager::PlayFillExpSound() { Play(expFillClipSource); }
-void AudioManager::PlayCompletedTaskSound() { Play(completedTaskExamClipSource); }
-void AudioManager::PlayCompletedExamSound() { Play(completedExamClipSource); }
-void AudioManager::PlaySwingArmSound() { StartRoutine(ArmSwingCor()); }
-void AudioManager::PlaySwingNunchakuSound() { Play(nunchakuSwingSource); }
-void AudioManager::PlayFireballSound() { Play(fireballClipSource); }
-void AudioManager::PlayFloorSound() { Play(floorClipSource); }
-void AudioManager::PlayFloorPlayerSound() { Play(floorPlayerClipSource); }
-void AudioManager::PlayChairBreak() { Play(chairClipSource); }
-void AudioManager::PlayIceBreak() { Play(iceBreakClipSource); }
-void AudioManager::PlayGlassBreak() { Play(glassBreakClipSource); }
-void AudioManager::PlayTreeBreak() { Play(treeBreakClipSource); }
-void AudioManager::PlayEatSound() { Play(eatClipSource); }
-void AudioManager::PlayMoneySound() { Play(moneyClipSource); }
+void AudioManager::PlayBlockSound() {
+  RecordCall(calls, "AudioManager", "PlayBlockSound");
+  Play(blockClipSource);
+}
+void AudioManager::PlayJabSound() {
+  RecordCall(calls, "AudioManager", "PlayJabSound");
+  Play(jabClipSource);
+}
+void AudioManager::PlayHitSound1() {
+  RecordCall(calls, "AudioManager", "PlayHitSound1");
+  Play(hitClipSource);
+}
+void AudioManager::PlayHitSound2() {
+  RecordCall(calls, "AudioManager", "PlayHitSound2");
+  Play(hitClipSource2);
+}
+void AudioManager::PlayHitSound3() {
+  RecordCall(calls, "AudioManager", "PlayHitSound3");
+  Play(hitClipSource3);
+}
+void AudioManager::PlayStoneHurt() {
+  RecordCall(calls, "AudioManager", "PlayStoneHurt");
+  Play(stoneHitClipSource);
+}
+void AudioManager::PlayStoneBroken() {
+  RecordCall(calls, "AudioManager", "PlayStoneBroken");
+  Play(stoneBreakClipSource);
+}
+void AudioManager::PlayParrySound() {
+  RecordCall(calls, "AudioManager", "PlayParrySound");
+  Play(parryClipSource);
+}
+void AudioManager::PlayStunSound() {
+  RecordCall(calls, "AudioManager", "PlayStunSound");
+  Play(stunClipSource);
+}
+void AudioManager::PlayClashClipSound() {
+  RecordCall(calls, "AudioManager", "PlayClashClipSound");
+  Play(clashClipSource);
+}
+void AudioManager::PlayItemClickSound() {
+  RecordCall(calls, "AudioManager", "PlayItemClickSound");
+  Play(clickClipSource);
+}
+void AudioManager::PlayPerfectTimingSound() {
+  RecordCall(calls, "AudioManager", "PlayPerfectTimingSound");
+  Play(clickClipSource);
+}
+void AudioManager::PlayGoodTimingSound() {
+  RecordCall(calls, "AudioManager", "PlayGoodTimingSound");
+  Play(clickClipSource);
+}
+void AudioManager::PlayIncorrectTimingSound() {
+  RecordCall(calls, "AudioManager", "PlayIncorrectTimingSound");
+  Play(clickClipSource);
+}
+void AudioManager::PlaySwooshSound() {
+  RecordCall(calls, "AudioManager", "PlaySwooshSound");
+  Invoke(
+      "SwooshSoundDel", [this] { SwooshSoundDel(); }, kSwooshDelay);
+}
+void AudioManager::SwooshSoundDel() {
+  RecordCall(calls, "AudioManager", "SwooshSoundDel");
+  Play(swooshClipSource);
+}
+void AudioManager::PlayFillExpSound() {
+  RecordCall(calls, "AudioManager", "PlayFillExpSound");
+  Play(expFillClipSource);
+}
+void AudioManager::PlayCompletedTaskSound() {
+  RecordCall(calls, "AudioManager", "PlayCompletedTaskSound");
+  Play(completedTaskExamClipSource);
+}
+void AudioManager::PlayCompletedExamSound() {
+  RecordCall(calls, "AudioManager", "PlayCompletedExamSound");
+  Play(completedExamClipSource);
+}
+void AudioManager::PlaySwingArmSound() {
+  RecordCall(calls, "AudioManager", "PlaySwingArmSound");
+  StartRoutine(ArmSwingCor());
+}
+void AudioManager::PlaySwingNunchakuSound() {
+  RecordCall(calls, "AudioManager", "PlaySwingNunchakuSound");
+  Play(nunchakuSwingSource);
+}
+void AudioManager::PlayFireballSound() {
+  RecordCall(calls, "AudioManager", "PlayFireballSound");
+  Play(fireballClipSource);
+}
+void AudioManager::PlayFloorSound() {
+  RecordCall(calls, "AudioManager", "PlayFloorSound");
+  Play(floorClipSource);
+}
+void AudioManager::PlayFloorPlayerSound() {
+  RecordCall(calls, "AudioManager", "PlayFloorPlayerSound");
+  Play(floorPlayerClipSource);
+}
+void AudioManager::PlayChairBreak() {
+  RecordCall(calls, "AudioManager", "PlayChairBreak");
+  Play(chairClipSource);
+}
+void AudioManager::PlayIceBreak() {
+  RecordCall(calls, "AudioManager", "PlayIceBreak");
+  Play(iceBreakClipSource);
+}
+void AudioManager::PlayGlassBreak() {
+  RecordCall(calls, "AudioManager", "PlayGlassBreak");
+  Play(glassBreakClipSource);
+}
+void AudioManager::PlayTreeBreak() {
+  RecordCall(calls, "AudioManager", "PlayTreeBreak");
+  Play(treeBreakClipSource);
+}
+void AudioManager::PlayEatSound() {
+  RecordCall(calls, "AudioManager", "PlayEatSound");
+  Play(eatClipSource);
+}
+void AudioManager::PlayMoneySound() {
+  RecordCall(calls, "AudioManager", "PlayMoneySound");
+  Play(moneyClipSource);
+}
 
 engine::Routine AudioManager::ArmSwingCor() {
   co_await engine::Wait(kSwingArmDelay);

@@ -6,6 +6,7 @@
 // "SoundOn" is read once, at creation: a fight started muted stays muted to its end.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -77,6 +78,9 @@ class AudioManager : public engine::Component {
   static const std::array<Cue, kSoundCount> kCues;
   // Every clip field in that order, for the scene builder.
   void SetClips(const std::array<std::string_view, kSoundCount>& names);
+
+  // Test seam: what the game asked to hear, while a test records calls.
+  std::vector<std::string> calls;
 
  private:
   engine::AudioSource& AddAudio(const std::string& clip, bool loop, bool playAwake, float volume);

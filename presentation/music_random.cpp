@@ -1,5 +1,6 @@
 #include "presentation/music_random.h"
 
+#include "common/call_record.h"
 #include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -21,6 +22,8 @@ void MusicRandom::Update() {
 }
 
 void MusicRandom::ToggleMusic(int i) {
+  RecordCall(calls, "MusicRandom", "ToggleMusic", i);
+
   musicOnOff = i;
   if (i == 0 && track) track->Stop();
 }

@@ -22,6 +22,9 @@ class MusicRandom : public engine::Component {
   engine::Ref<engine::AudioSource> track;
   int musicOnOff = 1;
 
+  // Test seam: what the game asked to hear, while a test records calls.
+  std::vector<std::string> calls;
+
  private:
   void PlayRandomTrack();
 };

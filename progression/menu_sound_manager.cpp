@@ -1,5 +1,6 @@
 #include "progression/menu_sound_manager.h"
 
+#include "common/call_record.h"
 #include "common/save_keys.h"
 #include "engine/audio/audio_source.h"
 #include "presentation/sound_switch.h"
@@ -41,15 +42,51 @@ void MenuSoundManager::Play(const Source& source) const {
   if (soundOn == 1 && source && !source->clip().empty()) source->Play();
 }
 
-void MenuSoundManager::PlayDoorSound() { Play(doorClipSource); }
-void MenuSoundManager::PlayClickSound() { Play(clickClipSource); }
-void MenuSoundManager::PlayStartSound() { Play(startClipSource); }
-void MenuSoundManager::PlayFillExpSound() { Play(expFillClipSource); }
-void MenuSoundManager::PlayEquipItemSound() { Play(equipItemClipSource); }
-void MenuSoundManager::PlayResetSkillsSound() { Play(resetSkillsClipSource); }
-void MenuSoundManager::PlayInsertCoin() { Play(insertCoinClipSource); }
-void MenuSoundManager::PlayKickMachine() { Play(kickMachineClipSource); }
-void MenuSoundManager::PlayErrorMachine() { Play(errorMachineSource); }
-void MenuSoundManager::PlayBoughtItem() { Play(boughtClipSource); }
-void MenuSoundManager::PlayCashRegister() { Play(cashRegisterClipSource); }
-void MenuSoundManager::ToggleSoundFX(int soundOnOff) { soundOn = soundOnOff; }
+void MenuSoundManager::PlayDoorSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayDoorSound");
+  Play(doorClipSource);
+}
+void MenuSoundManager::PlayClickSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayClickSound");
+  Play(clickClipSource);
+}
+void MenuSoundManager::PlayStartSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayStartSound");
+  Play(startClipSource);
+}
+void MenuSoundManager::PlayFillExpSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayFillExpSound");
+  Play(expFillClipSource);
+}
+void MenuSoundManager::PlayEquipItemSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayEquipItemSound");
+  Play(equipItemClipSource);
+}
+void MenuSoundManager::PlayResetSkillsSound() {
+  RecordCall(calls, "MenuSoundManager", "PlayResetSkillsSound");
+  Play(resetSkillsClipSource);
+}
+void MenuSoundManager::PlayInsertCoin() {
+  RecordCall(calls, "MenuSoundManager", "PlayInsertCoin");
+  Play(insertCoinClipSource);
+}
+void MenuSoundManager::PlayKickMachine() {
+  RecordCall(calls, "MenuSoundManager", "PlayKickMachine");
+  Play(kickMachineClipSource);
+}
+void MenuSoundManager::PlayErrorMachine() {
+  RecordCall(calls, "MenuSoundManager", "PlayErrorMachine");
+  Play(errorMachineSource);
+}
+void MenuSoundManager::PlayBoughtItem() {
+  RecordCall(calls, "MenuSoundManager", "PlayBoughtItem");
+  Play(boughtClipSource);
+}
+void MenuSoundManager::PlayCashRegister() {
+  RecordCall(calls, "MenuSoundManager", "PlayCashRegister");
+  Play(cashRegisterClipSource);
+}
+void MenuSoundManager::ToggleSoundFX(int soundOnOff) {
+  RecordCall(calls, "MenuSoundManager", "ToggleSoundFX", soundOnOff);
+  soundOn = soundOnOff;
+}

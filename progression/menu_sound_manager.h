@@ -4,6 +4,7 @@
 // once.
 #include <array>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -44,6 +45,9 @@ class MenuSoundManager : public engine::Component {
 
   // Every clip field in the order the sources are made, for the scene builder.
   void SetClips(const std::array<std::string_view, kSoundCount>& names);
+
+  // Test seam: what the game asked to hear, while a test records calls.
+  std::vector<std::string> calls;
 
  private:
   struct Cue {

@@ -6,7 +6,7 @@
 #include "common/save_keys.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "tests/fight/end_fixture.h"
 
 namespace {

@@ -21,6 +21,16 @@
 #include "fight/tutorial_glove.h"
 #include "fight/tutorial_manager.h"
 #include "fight/tutorial_state.h"
+#include "opponent/attack_state.h"
+#include "opponent/attack_state2.h"
+#include "opponent/end_state.h"
+#include "opponent/hurt_state.h"
+#include "opponent/idle_state.h"
+#include "opponent/intro_state.h"
+#include "opponent/obstacle_state.h"
+#include "opponent/rage_state.h"
+#include "opponent/rock_state.h"
+#include "opponent/stun_state.h"
 #include "presentation/audio_manager.h"
 #include "scenes/scene_list.h"
 #include "tests/fight/hud_fixture.h"
@@ -319,43 +329,26 @@ TEST_F(TutorialDirectorTest, TheTutorialStateReadiesTheBagAndMovesToTheStateItNa
   ASSERT_NE(off, calls.end());
   EXPECT_EQ(*(off + 1), "TurnCollidersOn");
 
-  struct Target : IEnemyState {
-    void UpdateState() override {}
-    void ToIdleState() override {}
-    void ToAttackState() override {}
-    void ToAttackState2() override {}
-    void ToStunState() override {}
-    void ToHurtState() override {}
-    void ToIntroState() override {}
-    void ToTutorialState() override {}
-    void ToEndState() override {}
-    void ToObstacleState() override {}
-    void ToRockState() override {}
-    void ToRageState() override {}
-  };
   StatePatternEnemy& m = enemy();
-  using Slot = std::unique_ptr<IEnemyState> StatePatternEnemy::*;
   using Move = void (TutorialState::*)();
-  const std::vector<std::pair<Slot, Move>> rows = {
-      {&StatePatternEnemy::idleState, &TutorialState::ToIdleState},
-      {&StatePatternEnemy::attackState, &TutorialState::ToAttackState},
-      {&StatePatternEnemy::attackState2, &TutorialState::ToAttackState2},
-      {&StatePatternEnemy::stunState, &TutorialState::ToStunState},
-      {&StatePatternEnemy::hurtState, &TutorialState::ToHurtState},
-      {&StatePatternEnemy::introState, &TutorialState::ToIntroState},
-      {&StatePatternEnemy::endState, &TutorialState::ToEndState},
-      {&StatePatternEnemy::obstacleState, &TutorialState::ToObstacleState},
-      {&StatePatternEnemy::rockState, &TutorialState::ToRockState},
-      {&StatePatternEnemy::rageState, &TutorialState::ToRageState},
+  const std::vector<std::pair<IEnemyState*, Move>> rows = {
+      {m.idleState.get(), &TutorialState::ToIdleState},
+      {m.attackState.get(), &TutorialState::ToAttackState},
+      {m.attackState2.get(), &TutorialState::ToAttackState2},
+      {m.stunState.get(), &TutorialState::ToStunState},
+      {m.hurtState.get(), &TutorialState::ToHurtState},
+      {m.introState.get(), &TutorialState::ToIntroState},
+      {m.endState.get(), &TutorialState::ToEndState},
+      {m.obstacleState.get(), &TutorialState::ToObstacleState},
+      {m.rockState.get(), &TutorialState::ToRockState},
+      {m.rageState.get(), &TutorialState::ToRageState},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
+    ASSERT_NE(rows[i].first, nullptr) << "the machine builds every state at creation";
     m.currentState = state.get();
     (state.get()->*rows[i].second)();
-    EXPECT_EQ(m.currentState, state.get()) << "a state the machine lacks leaves it where it is";
-    m.*rows[i].first = std::make_unique<Target>();
-    (state.get()->*rows[i].second)();
-    EXPECT_EQ(m.currentState, (m.*rows[i].first).get());
+    EXPECT_EQ(m.currentState, rows[i].first);
   }
   EXPECT_TRUE(m.idleDuration == 0 || m.idleDuration == 1);
   m.currentState = state.get();

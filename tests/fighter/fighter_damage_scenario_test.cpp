@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/time/time.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
@@ -66,7 +66,7 @@ class FighterDamageScenario : public ::testing::Test {
     strikes->bag = f.bag;
   }
   void HoldZone(engine::Vec2 at, double seconds) {
-    engine::TouchScript touches(f.world);
+    engine::ScriptedTouches touches(f.world);
     touches.Hold(at, static_cast<int>(seconds * 60));
     touches.Run(f.run);
     f.run.StepSeconds(1.6);  // the heavy and its charge lock

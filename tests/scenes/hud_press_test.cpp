@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
@@ -51,7 +51,7 @@ struct HudPressTest : ::testing::Test {
   }
 
   void Tap(engine::Vec2 at) { engine::TapAt(run, at); }
-  void Hold(engine::Vec2 at) { engine::TouchScript(world).Hold(at, 40).Run(run); }
+  void Hold(engine::Vec2 at) { engine::ScriptedTouches(world).Hold(at, 40).Run(run); }
   void SwipeUp(engine::Vec2 at) { engine::SwipeAcross(run, at, at + engine::Vec2{0, 300}); }
 };
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "fight/ui_manager.h"
 #include "obstacle_fixture.h"
 #include "opponent/state_pattern_enemy.h"
