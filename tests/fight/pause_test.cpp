@@ -92,7 +92,7 @@ class RestartTest : public ::testing::TestWithParam<Restart> {};
 
 TEST_P(RestartTest, TheFightReloadsRunningWithTheRightMode) {
   const Restart r = GetParam();
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   RegisterGameScenes(world.sceneManager());
   world.prefs().SetInt(SaveKeys::kCurrentExam, r.exam);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RestartTest,
                                            Restart{4, true, 4}));
 
 TEST(PauseMenuTest, LeavingForTheMenuRunsItAtNormalSpeed) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   RegisterGameScenes(world.sceneManager());
   world.prefs().SetInt(SaveKeys::kCurrentExam, 0);

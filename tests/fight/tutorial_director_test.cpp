@@ -253,11 +253,12 @@ TEST_F(TutorialDirectorTest, TheShuiStepsKeepTheMeterFullUntilTheStanceIsOn) {
 
 // The whole fight scene in the tutorial, in a developer or a player build.
 struct TutorialScene {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   TutorialManager* director = nullptr;
   static engine::WorldOptions Options(bool developer) {
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.developerBuild = developer;
     return options;
   }

@@ -23,6 +23,7 @@
 namespace {
 engine::WorldOptions Options(bool developer) {
   engine::WorldOptions options;
+  options.recordCalls = true;
   options.seed = 1;
   options.developerBuild = developer;
   return options;

@@ -29,7 +29,7 @@ class DamageFixture {
  public:
   explicit DamageFixture(DamageOptions options = {});
 
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   Player* p = nullptr;
   UIManager* hub = nullptr;

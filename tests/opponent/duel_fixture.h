@@ -40,6 +40,7 @@ struct DuelTest : ::testing::Test {
 
   static engine::WorldOptions Options() {
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.seed = 7;
     return options;
   }

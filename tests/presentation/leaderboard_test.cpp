@@ -18,7 +18,7 @@
 namespace {
 
 struct LeaderboardTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   Leaderboard* board = nullptr;
   std::vector<engine::Text*> scores, names;

@@ -25,7 +25,7 @@
 namespace {
 
 struct MenuServicesTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   void SetUp() override {
     engine::Log::Clear();
@@ -152,7 +152,7 @@ TEST(ServicesSettingsTest, TheFileIsReadAndAMissingOneGivesTheDefaults) {
 }
 
 TEST(ServiceIdsTest, EveryAchievementUnlocksByItsId) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   const ServicesSettings settings;
   UnlockAchievement(world.services().games(), ServiceAchievement::Tutorial, settings);
   UnlockAchievement(world.services().games(), ServiceAchievement::PerfectLegend, settings);

@@ -36,7 +36,7 @@
 namespace {
 
 struct SoundPlayerTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   void SetUp() override { engine::Log::Clear(); }
   engine::RecordingAudioDevice& device() { return *world.audio().recording(); }

@@ -46,6 +46,7 @@ struct VendingTest : ::testing::Test {
     run.reset();
     world.reset();
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.developerBuild = developer;
     options.prefsPath = prefsPath;
     world = std::make_unique<engine::World>(options);

@@ -45,7 +45,7 @@
 namespace {
 
 struct FightSceneFixture : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   void SetUp() override {
     engine::Log::Clear();
@@ -203,7 +203,7 @@ TEST_F(FightSceneFixture, ExamOnePassedWithoutAKnockDownGivesThreeStars) {
 }
 
 TEST(MenuSceneTest, TheMenuHasItsSoundsMusicAndListener) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   RegisterGameScenes(world.sceneManager());
   world.sceneManager().LoadNow(SceneIndex::kMenu);

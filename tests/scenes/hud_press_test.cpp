@@ -28,7 +28,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct HudPressTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   Player* player = nullptr;
 

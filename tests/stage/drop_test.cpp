@@ -226,6 +226,7 @@ TEST_F(StageTest, DropWithoutItsPartnersLogsAndStillGoes) {
 TEST(DropKeyTest, KeyYRollsADefeatDropInDeveloperBuildsOnly) {
   for (bool developer : {false, true}) {
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.developerBuild = developer;
     engine::World world(options);
     engine::HeadlessRunner run{world};

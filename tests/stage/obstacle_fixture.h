@@ -31,7 +31,7 @@
 struct ObstacleTest : ::testing::Test {
   static constexpr engine::Vec3 kAway{-100, 40, 0};
 
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   engine::Scene* scene = nullptr;
   Player* player = nullptr;

@@ -65,7 +65,7 @@ TEST_F(ObstacleTest, StageRunInTheFightScene) {
 
 // Belt exam 2 at belt 2: the crate from SpawnCrate, four punches tapped on their zone.
 TEST(CrateScenarioTest, FourTappedPunchesBreakTheExamCrateOnce) {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   world.prefs().SetInt(SaveKeys::kCurrentExam, 2);
   world.prefs().SetInt(SaveKeys::kCurrentBelt, 2);
