@@ -69,6 +69,13 @@ void HomeManager::FindSceneParts() {
   if (!doors) Missing(MenuSceneName::kDoors);
   if (!startPage1) Missing(MenuSceneName::kStartPage1);
   if (!startPage2) Missing(MenuSceneName::kStartPage2);
+  const std::pair<const engine::Ref<engine::Object>&, const char*> pages[] = {
+      {frontpageGO, "front page"}, {scoreGO, "score page"},  {optionsGO, "options page"},
+      {customizeGO, "customise page"}, {shopGO, "shop panel"}, {popupGO, "name pop-up"},
+      {tab1, "tab 1"}, {tab2, "tab 2"}, {tab3, "tab 3"}};
+  for (const auto& [page, what] : pages) {
+    if (!page) engine::Log::Warn(std::string("HomeManager: no ") + what + "; its buttons do nothing there");
+  }
   engine::Object* holder = Find(MenuSceneName::kExperienceAmountText);
   if (holder != nullptr && holder->transform().childCount() > 0) {
     experienceTextMP = holder->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();

@@ -83,28 +83,25 @@ void OptionsManager::Confirm(std::string text) {
 }
 
 // ---- Switches ----
-void OptionsManager::ClickSound() {
+int OptionsManager::Switch(int& value, std::string_view key, const char* name) {
   FadeoutTime = 0;
-  soundOnOff = Flipped(soundOnOff);
-  prefs().SetInt(SaveKeys::kSoundOn, soundOnOff);
-  if (menuSoundManager) menuSoundManager->ToggleSoundFX(soundOnOff);
-  Confirm(soundOnOff == 1 ? "Sound On" : "Sound Off");
+  value = Flipped(value);
+  prefs().SetInt(key, value);
+  Confirm(std::string(name) + (value == 1 ? " On" : " Off"));
+  return value;
+}
+
+void OptionsManager::ClickSound() {
+  const int on = Switch(soundOnOff, SaveKeys::kSoundOn, "Sound");
+  if (menuSoundManager) menuSoundManager->ToggleSoundFX(on);
 }
 
 void OptionsManager::ClickMusic() {
-  FadeoutTime = 0;
-  musicOnOff = Flipped(musicOnOff);
-  prefs().SetInt(SaveKeys::kMusicOn, musicOnOff);
-  if (musicRandom) musicRandom->ToggleMusic(musicOnOff);
-  Confirm(musicOnOff == 1 ? "Music On" : "Music Off");
+  const int on = Switch(musicOnOff, SaveKeys::kMusicOn, "Music");
+  if (musicRandom) musicRandom->ToggleMusic(on);
 }
 
-void OptionsManager::ToggleScanLines() {
-  FadeoutTime = 0;
-  scanLines = Flipped(scanLines);
-  prefs().SetInt(SaveKeys::kScanLines, scanLines);
-  Confirm(scanLines == 1 ? "ScanLines On" : "ScanLines Off");
-}
+void OptionsManager::ToggleScanLines() { Switch(scanLines, SaveKeys::kScanLines, "ScanLines"); }
 
 void OptionsManager::ClickTutorial() {
   FadeoutTime = 0;

@@ -2,6 +2,7 @@
 // The options page: sound, music, scan-line and tutorial switches stored at once and confirmed by
 // a status text that fades over 5 s; the credits roll, the social-media panel and three links.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -64,6 +65,8 @@ class OptionsManager : public engine::Component {
  private:
   int LoadCreating(std::string_view key, int fallback);
   void Confirm(std::string text);
+  // Flips a stored switch, says so in the status text ("<name> On"/"Off"); the new value.
+  int Switch(int& value, std::string_view key, const char* name);
   void ShowOtherButtons(bool on);
   engine::Routine RollCredits();
   engine::Routine CloseCredits();

@@ -32,6 +32,8 @@ struct Finger {
   bool tap = false;
   bool swipe = false;
   bool cancelled = false;
+  // A scroll view took it for a drag: it clicks no button when it lifts.
+  bool claimedByDrag = false;
 
   Vec2 screenDelta() const { return screenPosition - lastScreenPosition; }
 };

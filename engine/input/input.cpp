@@ -181,9 +181,13 @@ void Input::DeliverRelease(const Finger& f) {
   if (f.swipe) List(Gesture::Swipe).Deliver(f);
   // A press released on the button it began on clicks it, however long it was held: menus
   // must not punish a slow finger. A cancelled finger never clicks.
-  if (f.cancelled || !f.buttonAtDown) return;
+  if (f.cancelled || f.claimedByDrag || !f.buttonAtDown) return;
   Button* target = f.buttonAtDown.get();
   if (UiRaycaster::ButtonAt(world_, f.screenPosition) == target) target->Click();
+}
+
+void Input::ClaimForDrag(int fingerIndex) {
+  if (Finger* f = Touching(fingerIndex)) f->claimedByDrag = true;
 }
 
 // --- queries --------------------------------------------------------------------------------------

@@ -90,6 +90,8 @@ class Input {
   InputSubscription SubscribeFingerSwipe(Component& owner, FingerHandler handler);
   InputSubscription SubscribeFingersDone(Component& owner, FingersDoneHandler handler);
   void Unsubscribe(InputSubscription token);
+  // A scroll view dragging with this finger: its release clicks no button.
+  void ClaimForDrag(int fingerIndex);
 
  private:
   enum class Gesture { Down, Set, Up, Tap, Swipe, Count };

@@ -24,11 +24,14 @@ constexpr const char* kAssistController = "anim/fighter_assist.json";
 constexpr const char* kExBarController = "anim/fighter_exbar.json";
 constexpr int kCanvasSortingOrder = 5;
 // Reference pixels (1080 x 1920) from the screen's centre.
-constexpr float kButtonRowY = -860;
-constexpr float kButtonSpacing = 170;
+// The power-up buttons stand in a column on the left, clear of the kick zone's middle.
+constexpr float kButtonColumnX = -458;
+constexpr float kFirstButtonY = -60;
+constexpr float kButtonSpacing = 150;
 constexpr float kButtonSize = 140;
+constexpr float kChargeRowX = 300;  // beside the score
 constexpr float kChargeRowY = 700;
-constexpr float kExBarRowY = 820;
+constexpr float kExBarRowY = 880;
 constexpr float kChargeHolderSize = 300;
 constexpr float kChargeBallSize = 80;
 constexpr float kChargeBallSpacing = 100;
@@ -59,10 +62,10 @@ engine::Object& WithImage(engine::Object& object) {
 void BuildPowerUpButtons(engine::Scene& scene, engine::Transform& canvas) {
   const std::string_view names[] = {SceneName::kPowerUp1Btn, SceneName::kPowerUp2Btn, SceneName::kPowerUp3Btn,
                                     SceneName::kPowerUp4Btn, SceneName::kPowerUp5Btn};
-  float x = -2 * kButtonSpacing;
+  float y = kFirstButtonY;
   for (std::string_view name : names) {
-    engine::Object& button = WithImage(UiObject(scene, name, canvas, {x, kButtonRowY}, kButtonSize));
-    x += kButtonSpacing;
+    engine::Object& button = WithImage(UiObject(scene, name, canvas, {kButtonColumnX, y}, kButtonSize));
+    y -= kButtonSpacing;
     if (name == SceneName::kPowerUp3Btn) {
       // Child 1 is the nunchaku meter inside the button.
       UiObject(scene, "NunchakuIcon", button.transform(), {}, kButtonSize);
@@ -75,7 +78,7 @@ void BuildPowerUpButtons(engine::Scene& scene, engine::Transform& canvas) {
 }
 
 void BuildChargeDisplay(engine::Scene& scene, engine::Transform& canvas) {
-  engine::Object& holder = WithImage(UiObject(scene, SceneName::kChargeBallHolder, canvas, {0, kChargeRowY}, kChargeHolderSize));
+  engine::Object& holder = WithImage(UiObject(scene, SceneName::kChargeBallHolder, canvas, {kChargeRowX, kChargeRowY}, kChargeHolderSize));
   holder.AddComponent<ChargeBall>();
   float x = -kChargeBallSpacing;
   for (std::string_view name : {SceneName::kChargeBall, SceneName::kChargeBall2, SceneName::kChargeBall3}) {

@@ -58,15 +58,15 @@ void BuildExperienceBar(engine::Scene& scene, engine::Transform& panel) {
 
 void BuildShuiMeter(engine::Scene& scene, engine::Transform& panel) {
   engine::Object& frame =
-      MakeImage(scene, HudName::kShuiMeterFrame, panel, {-380, 650}, {220, 40}, kShuiFrame);
-  engine::Object& fill = MakeImage(scene, HudName::kShuiMeterFill, panel, {-380, 650}, {200, 30}, kShuiWater);
+      MakeImage(scene, HudName::kShuiMeterFrame, panel, {-420, 880}, {220, 40}, kShuiFrame);
+  engine::Object& fill = MakeImage(scene, HudName::kShuiMeterFill, panel, {-420, 880}, {200, 30}, kShuiWater);
   auto* fillImage = fill.GetComponent<engine::Image>();
   fillImage->type = engine::Image::Type::Filled;
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
   fillImage->SetFillAmount(1);
   frame.GetComponent<engine::Image>()->SetEnabled(false);
   fillImage->SetEnabled(false);
-  Labelled(MakeImage(scene, "YinYang", panel, {-380, 740}, kIconSize)).tag =
+  Labelled(MakeImage(scene, "YinYang", panel, {262, -796}, kIconSize)).tag =
       std::string(HudTag::kActionImage);
 }
 
@@ -97,9 +97,9 @@ engine::Button& BuildRhythmButton(engine::Scene& scene, engine::Transform& panel
 
 void BuildButtons(engine::Scene& scene, engine::Transform& panel) {
   BindToFighter<&Player::BullehPaRhythmBreak>(
-      BuildRhythmButton(scene, panel, HudName::kGuardBreakButton, {-300, -700}));
+      BuildRhythmButton(scene, panel, HudName::kGuardBreakButton, {185, -284}));
   BindToFighter<&Player::DemonRhythmBreak>(
-      BuildRhythmButton(scene, panel, HudName::kDemonButton, {300, -700}));
+      BuildRhythmButton(scene, panel, HudName::kDemonButton, {420, -284}));
 }
 
 // Calls `op` on the hub's pause screen while it lives.

@@ -18,10 +18,10 @@ constexpr int kScoreFont = 120;
 }
 
 void BuildScoreAndRules(engine::Scene& scene, engine::Transform& panel) {
-  engine::Object& scoreObject = MakeLabel(scene, SceneName::kScore, panel, {0, 500}, "0", kScoreFont);
+  engine::Object& scoreObject = MakeLabel(scene, SceneName::kScore, panel, {-120, 731}, "0", kScoreFont);
   auto& score = scoreObject.AddComponent<Score>();
   score.scoreTextDup =
-      MakeLabel(scene, "ScoreDup", panel, {0, 380}, "0", kScoreFont / 2).GetComponent<engine::Text>();
+      MakeLabel(scene, "ScoreDup", panel, {-120, 611}, "0", kScoreFont / 2).GetComponent<engine::Text>();
 
   scene.CreateObject(std::string(SceneName::kExamRequirements)).AddComponent<ExamRequirements>();
   scene.CreateObject(std::string(HudName::kRequirementsManager)).AddComponent<RequirementsManager>();

@@ -11,7 +11,8 @@
 
 namespace {
 // Reference pixels (1080 x 1920 canvas): a row of segments under the bag's health bar.
-constexpr engine::Vec2 kMeterPosition{190, 760};
+// The first of nine segments: the row is centred on (-207, 567), where the tutorial points.
+constexpr engine::Vec2 kMeterPosition{-399, 567};
 constexpr engine::Vec2 kSegmentSize{44, 26};
 constexpr float kSegmentGap = 4;
 }  // namespace

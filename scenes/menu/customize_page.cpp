@@ -46,7 +46,7 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   engine::RectTransform::Of(empty);
   parts.home.tab1 = &gear;
   parts.home.tab2 = &Tab(parts, root, "SkillsTab", "SKILLS");
-  engine::Object& movesTab = Tab(parts, root, "MovesTab", "MOVES");
+  engine::Object& movesTab = Tab(parts, root, "MovesTab", "");  // the moves list brings its own title
   parts.home.tab3 = &movesTab;
   BuildMovesList(parts, movesTab.transform());
 

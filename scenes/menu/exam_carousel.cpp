@@ -82,7 +82,14 @@ void BuildExamCarousel(MenuParts& parts, engine::Transform& frontPage, std::func
   view.content = &engine::RectTransform::Of(row);
   view.horizontal = true;
   view.vertical = false;
+  view.movementType = engine::ScrollRect::MovementType::Unrestricted;  // the snap wraps the row itself
   auto& snap = carousel.AddComponent<ScrollRectSnap>();
+  view.onBeginDrag.AddListener(snap, [s = engine::Ref<ScrollRectSnap>(snap)] {
+    if (s) s->StartDrag();
+  });
+  view.onEndDrag.AddListener(snap, [s = engine::Ref<ScrollRectSnap>(snap)] {
+    if (s) s->EndDrag();
+  });
   snap.panel = &engine::RectTransform::Of(row);
   snap.center = &engine::RectTransform::Of(centre);
   for (int exam = 1; exam <= ScrollRectSnap::kExams; ++exam) BuildExam(parts, row.transform(), exam, snap, openExam);

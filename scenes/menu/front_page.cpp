@@ -31,6 +31,8 @@ constexpr engine::Vec2 kDoorButton{200, 120};
 constexpr engine::Vec2 kDevButton{240, 100};
 constexpr float kMarqueeY = 860;
 constexpr int kMarqueeFont = 48;
+constexpr float kMarqueeWidth = 8000;
+constexpr int kDoorFont = 40;
 constexpr std::array<const char*, 10> kExamTitles = {
     "WHITE BELT EXAM", "GREY BELT EXAM",  "YELLOW BELT EXAM", "ORANGE BELT EXAM", "GREEN BELT EXAM",
     "BLUE BELT EXAM",  "PURPLE BELT EXAM", "BROWN BELT EXAM", "RED BELT EXAM",    "BLACK BELT EXAM"};
@@ -41,7 +43,8 @@ using menu_widgets::TextButton;
 
 // A marquee label: left-edge pivot, so its x is where the text begins.
 engine::Text& MarqueeLabel(engine::Scene& scene, engine::Transform& band, const char* name) {
-  engine::Text& label = Label(scene, band, name, "", {0, 0}, {1080, 80});
+  // Wide enough that the longest text stays on one line.
+  engine::Text& label = Label(scene, band, name, "", {0, 0}, {kMarqueeWidth, 80});
   engine::RectTransform& rect = engine::RectTransform::Of(label.gameObject());
   rect.anchorMin = rect.anchorMax = {0, 0.5f};
   rect.pivot = {0, 0.5f};
@@ -91,6 +94,9 @@ void BuildDoorRow(MenuParts& parts, engine::Transform& front) {
                if (h) h->ActivateShop(0);
              },
              kDoorButton);
+  for (const char* name : {"ScoresButtonText", "DojoButtonText", "OptionsButtonText", "ShopButtonText"}) {
+    if (engine::Object* label = parts.scene.Find(name)) label->GetComponent<engine::Text>()->fontSize = kDoorFont;
+  }
   // x 440 stays free for the vending machine's door.
 }
 
@@ -126,8 +132,8 @@ void BuildBeltPanel(MenuParts& parts, engine::Transform& front, const std::share
 
 void BuildFrontPage(MenuParts& parts, engine::Transform& startPage2) {
   engine::Scene& scene = parts.scene;
-  Label(scene, startPage2, std::string(MenuSceneName::kMoneyText), "0", {380, 920}, {300, 80});
-  Label(scene, startPage2, "MoneyCaption", "GOLD", {380, 860}, {300, 60}).fontSize = 40;
+  Label(scene, startPage2, std::string(MenuSceneName::kMoneyText), "0", {420, 935}, {240, 50}).fontSize = 44;
+  Label(scene, startPage2, "MoneyCaption", "GOLD", {230, 935}, {160, 50}).fontSize = 36;
 
   engine::Object& front = menu_widgets::Page(scene, startPage2, "FrontPage");
   parts.home.frontpageGO = &front;

@@ -49,8 +49,8 @@ void BuildMovesList(MenuParts& parts, engine::Transform& movesTab) {
   moves.visualAchievement = EntryTemplate("MoveEarned", true);
   moves.sprites = {PlaceholderSprite("move_icon_0"), PlaceholderSprite("move_icon_1")};
   moves.unlockedSprite = PlaceholderSprite("move_unlocked");
-  moves.moveTextIntro = menu_widgets::Label(scene, root, "MoveTextIntro", "MOVES", {0, 640});
-  moves.textPoints = menu_widgets::Label(scene, root, "TextPoints", "", {0, 560});
+  moves.moveTextIntro = menu_widgets::Label(scene, root, "MoveTextIntro", "MOVES", {0, 520});
+  moves.textPoints = menu_widgets::Label(scene, root, "TextPoints", "", {0, 440});
 
   engine::Object& view = scene.CreateObject("MovesScroll", &root);
   engine::RectTransform& viewRect = engine::RectTransform::Of(view);
@@ -71,7 +71,7 @@ void BuildMovesList(MenuParts& parts, engine::Transform& movesTab) {
     listRect.sizeDelta = {1000, 1000};
     if (!scroll.content) scroll.content = &listRect;
 
-    engine::Image& face_ = menu_widgets::Box(scene, root, name, engine::Color::white(), {x, 760}, kCategoryButton);
+    engine::Image& face_ = menu_widgets::Box(scene, root, name, engine::Color::white(), {x, 650}, kCategoryButton);
     auto& category = face_.gameObject().AddComponent<AchiementButton>();
     category.achievementList = &list;
     category.neutral = PlaceholderSprite("category_neutral");

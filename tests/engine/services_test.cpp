@@ -543,3 +543,16 @@ TEST(ServicesConfigTest, BadValuesKeepTheDefaultOrClamp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServicesTest, OpenUrlGoesThroughTheOpenerAndIsJournaled) {
+  std::vector<std::string> opened;
+  world.services().OpenURL("https://example.com/");  // no opener yet: journaled only
+  world.services().SetUrlOpener([&opened](const std::string& address) { opened.push_back(address); });
+  world.services().OpenURL("https://example.com/a");
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
+  EXPECT_EQ(world.services().journal().Count(ServiceJournal::Kind::Call, "OpenURL https://example.com/"), 2u);
+}
+
+}  // namespace

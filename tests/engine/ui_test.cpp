@@ -7,6 +7,7 @@
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -435,6 +436,56 @@ TEST_F(UiTest, WorldPivotReadsAndMovesThePivotThroughScaledParents) {
   RectTransform& root = RectTransform::Of(*canvas);
   root.SetWorldPivot({5, 5});
   EXPECT_EQ(root.WorldRect(), Rect(0, 0, 1080, 1920));
+}
+
+}  // namespace
+
+namespace {
+
+// A finger inside the view drags the content past the tap distance, kept over the view unless
+// unrestricted; a finger that dragged clicks nothing, and one outside the view drags nothing.
+TEST_F(UiTest, AFingerDragsTheScrollContentAndThenClicksNothing) {
+  Image& view = Box("view", {100, 100}, {400, 400});
+  Image& content = Box("content", {0, 0}, {800, 400}, &view.gameObject());
+  auto& button = content.gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&clicks] { ++clicks; });
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.content = &RectTransform::Of(content.gameObject());
+  scroll.vertical = false;
+  int begins = 0, ends = 0;
+  scroll.onBeginDrag.AddListener([&begins] { ++begins; });
+  scroll.onEndDrag.AddListener([&ends] { ++ends; });
+  run.StepFrame();
+  auto drag = [&](Vec2 from, float dx, int frames) {
+    world.input().QueueFingerDown(0, from);
+    run.StepFrame();
+    for (int i = 1; i <= frames; ++i) {
+      world.input().QueueFingerMove(0, {from.x + dx * static_cast<float>(i) / frames, from.y});
+      run.StepFrame();
+    }
+    world.input().QueueFingerUp(0, {from.x + dx, from.y});
+    run.StepFrame();
+  };
+  const float screenPerCanvas = world.screen().width / 1080.0f;
+  drag({300 * screenPerCanvas, 300 * screenPerCanvas}, -150 * screenPerCanvas, 5);
+  EXPECT_NEAR(scroll.content->anchoredPosition.x, -150, 0.5);
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(clicks, 0) << "the finger that dragged clicks nothing";
+  drag({300 * screenPerCanvas, 300 * screenPerCanvas}, -600 * screenPerCanvas, 5);
+  EXPECT_NEAR(scroll.content->anchoredPosition.x, -400, 0.5) << "kept over the view";
+  scroll.movementType = ScrollRect::MovementType::Unrestricted;
+  drag({300 * screenPerCanvas, 300 * screenPerCanvas}, -100 * screenPerCanvas, 5);
+  EXPECT_NEAR(scroll.content->anchoredPosition.x, -500, 0.5);
+  drag({700 * screenPerCanvas, 300 * screenPerCanvas}, -100 * screenPerCanvas, 5);
+  EXPECT_NEAR(scroll.content->anchoredPosition.x, -500, 0.5) << "a finger outside the view";
+  world.input().QueueFingerDown(0, {300 * screenPerCanvas, 300 * screenPerCanvas});
+  run.StepFrame();
+  world.input().QueueFingerUp(0, {300 * screenPerCanvas, 300 * screenPerCanvas});
+  run.StepFrame();
+  EXPECT_EQ(clicks, 1) << "a tap still clicks";
+  EXPECT_EQ(begins, 3);
 }
 
 }  // namespace

@@ -388,3 +388,27 @@ TEST_F(TutorialDirectorTest, HintIconsShowTheGestureOfTheirType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A director with no hub, flap, bag, fighter or templates: it says so and its steps still wait
+// for their codes.
+TEST(TutorialBareTest, WithoutItsSceneTheStepsStillWaitForTheirCodes) {
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  engine::Log::Clear();
+  world.LoadSceneNow(SceneIndex::kFight, "Bare",
+                     [](engine::Scene& s) { s.CreateObject("Director").AddComponent<TutorialManager>(); });
+  run.StepFrame();
+  auto* director = world.FindObjectOfType<TutorialManager>();
+  ASSERT_NE(director, nullptr);
+  EXPECT_TRUE(engine::Log::Contains("TutorialManager: no \"TutorialPrime\""));
+  run.StepSeconds(5);
+  director->IndicateSwipeUp();
+  EXPECT_EQ(director->actionToDo, 1);
+  director->PlayerActionDone(1);
+  run.StepSeconds(0.5);
+  EXPECT_EQ(director->actionToDo, 2);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "common/save_keys.h"
 #include "common/scene_index.h"
 #include "common/scene_names.h"
+#include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -306,6 +307,43 @@ TEST_F(HomeScreenTest, EachExamButtonShowsItsStoredStars) {
     const int r = ratings[k];
     EXPECT_EQ(shown, r >= 1 && r <= 3 ? r : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Real fingers on the carousel: a drag moves the row and lets go to the snap without opening
+// anything; a tap on the centred button opens its exam, a tap beside it nothing.
+TEST_F(HomeScreenTest, FingersDragTheCarouselAndTapOnlyTheCentredButton) {
+  prefs().SetInt(SaveKeys::kCurrentExam, 1);
+  OpenMenu();
+  ShowMainScreen();
+  Seconds(1);
+  auto finger = [this](int action, engine::Vec2 at) {
+    if (action == 0) world.input().QueueFingerDown(0, at);
+    if (action == 1) world.input().QueueFingerMove(0, at);
+    if (action == 2) world.input().QueueFingerUp(0, at);
+    Frames(1);
+  };
+  const engine::Vec2 centre{540, 960 + 120};
+  const float before = carousel->panel->anchoredPosition.x;
+  finger(0, centre);
+  for (int i = 1; i <= 20; ++i) finger(1, {centre.x - 30.0f * static_cast<float>(i), centre.y});
+  EXPECT_TRUE(carousel->draggin);
+  EXPECT_NEAR(carousel->panel->anchoredPosition.x, before - 600, 1);
+  finger(2, {centre.x - 600, centre.y});
+  EXPECT_FALSE(carousel->draggin);
+  EXPECT_FALSE(Active(MenuSceneName::kBeltPanel)) << "a drag opens nothing";
+  EXPECT_EQ(carousel->minButtonNum, 1);
+  Seconds(2);
+  finger(0, {centre.x + 400, centre.y});
+  finger(2, {centre.x + 400, centre.y});
+  EXPECT_FALSE(Active(MenuSceneName::kBeltPanel)) << "the button beside the centre";
+  finger(0, centre);
+  finger(2, centre);
+  ASSERT_TRUE(Active(MenuSceneName::kBeltPanel));
+  EXPECT_EQ(Text("BeltPanelTitle").text, "GREY BELT EXAM");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "fight/tutorial_manager.h"
 #include "progression/loading_screen_manager.h"
 #include "progression/menu_script.h"
 #include "tests/progression/progression_fixture.h"
@@ -261,6 +262,25 @@ TEST_F(MenuFlowTest, TheLoadingTargetOutlivesTheRouteButNotTheWorld) {
   EXPECT_EQ(loadingScreenManager::sceneToLoad(world), SceneIndex::kFight);
   engine::World other{engine::WorldOptions{}.WithCallRecords()};
   EXPECT_EQ(loadingScreenManager::sceneToLoad(other), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTest, FromLaunchThroughTheTitleToTheTutorialAndItsDirector) {
+  Open(SceneIndex::kStartUp);
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kMenu, 3.1));
+  Frames(1);
+  Get<engine::Button>("StartButton")->Click();
+  Seconds(0.8);
+  Get<engine::Button>("TutorialButton")->Click();
+  ASSERT_TRUE(RunUntilScene(SceneIndex::kFight));
+  EXPECT_EQ(prefs().GetInt(SaveKeys::kCurrentExam, -1), CurrentExam::kTutorial);
+  Frames(2);
+  auto* director = world.FindObjectOfType<TutorialManager>();
+  ASSERT_NE(director, nullptr);
+  EXPECT_TRUE(director->tutorialAnim) << "the director found its flap";
 }
 
 }  // namespace
