@@ -99,6 +99,8 @@ void DailyShopButton::ShowItem(std::string_view slug) {
 }
 
 void DailyShopButton::PressButton() {
+  // A taken free item lingers until the frame ends; a second tap on it in that frame gets nothing.
+  if (gameObject().destroyPending()) return;
   if (!shopManager) {
     engine::Log::Warn("DailyShopButton: pressed with no shop");
     return;

@@ -118,25 +118,27 @@ void VendingMachine::DrawEpicGinseng(const std::string& slug) {
 
 void VendingMachine::SetNextRareReward(std::string besides) {
   engine::Log::Info("first rew " + besides);
-  loot.clear();
-  rareTotalWeight = 0;
-  for (const LootRow& row : kRareRows) {
-    if (row.slug != besides) Append(loot, rareTotalWeight, row);
-  }
-  const std::string rare = ReturnEpicDrop(loot, rareTotalWeight);
-  if (const LootRow* row = RowOf(kRareRows, rare)) ShowReward(kRareDisplay, row->text, row->icon);
+  const std::string rare = DrawRare(besides);
   SetFinalCommonReward(besides, rare);
   CreditRare(rare);
 }
 
 void VendingMachine::SetRareReward() {
-  loot.clear();
-  rareTotalWeight = 0;
-  for (const LootRow& row : kRareRows) Append(loot, rareTotalWeight, row);
-  const std::string rare = ReturnEpicDrop(loot, rareTotalWeight);
-  if (const LootRow* row = RowOf(kRareRows, rare)) ShowReward(kRareDisplay, row->text, row->icon);
+  const std::string rare = DrawRare("");
   SetFinalCommonReward(rare);
   CreditRare(rare);
+}
+
+// The rare table less the epic reward's kind (nothing is left out of a rare chest's own).
+std::string VendingMachine::DrawRare(const std::string& besides) {
+  loot.clear();
+  rareTotalWeight = 0;
+  for (const LootRow& row : kRareRows) {
+    if (row.slug != besides) Append(loot, rareTotalWeight, row);
+  }
+  std::string rare = ReturnEpicDrop(loot, rareTotalWeight);
+  if (const LootRow* row = RowOf(kRareRows, rare)) ShowReward(kRareDisplay, row->text, row->icon);
+  return rare;
 }
 
 namespace {

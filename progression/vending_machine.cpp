@@ -237,7 +237,7 @@ void VendingMachine::SetExcistingRewards(int value) {
     const int p = PlaceValue(s);
     const int d = value / p;
     value -= d * p;
-    if (d <= kEpic) {
+    if (IsChest(d)) {
       SetLightColor(s, kGreen);
       rewardsList2.push_back({d, s});
     } else {

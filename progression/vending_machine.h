@@ -145,6 +145,7 @@ class VendingMachine : public engine::Component {
   void ShowDisplay(int display);
   void PollDeveloperKeys();
   // vending_loot.cpp
+  std::string DrawRare(const std::string& besides);
   void DrawCommon();
   void ShowReward(int display, std::string_view text, int icon);
   void CreditEpic(const std::string& slug);

@@ -29,18 +29,20 @@ constexpr engine::Color kRow{0.25f, 0.22f, 0.2f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kBox{0.85f, 0.8f, 0.7f, 1};
 
-// The viewport under the gold panel; the list is 500 taller, so its climb to 463 (the
-// consumables in view) stays inside the scroll range.
-constexpr engine::Vec2 kViewportPosition{0, 140};
-constexpr engine::Vec2 kViewportSize{1000, 1200};
-constexpr engine::Vec2 kContentSize{1000, 1700};
+// The viewport fills the page under the gold panel and shows every row; the list is 470 taller,
+// so its climb to 463 (the consumables at the top) stays inside the scroll range.
+constexpr engine::Vec2 kViewportPosition{0, -25};
+constexpr engine::Vec2 kViewportSize{1000, 1610};
+constexpr engine::Vec2 kContentSize{1000, 2080};
 constexpr float kHeaderY = 770;
-constexpr float kFirstRowY = 300;
-constexpr float kRowSpacing = 220;
-constexpr engine::Vec2 kRowSize{640, 180};
+constexpr float kFirstRowY = 320;
+constexpr float kRowSpacing = 200;
+constexpr engine::Vec2 kRowSize{640, 170};
 constexpr float kRowX = -160;
 constexpr float kPriceX = 340;
-constexpr engine::Vec2 kPriceSize{240, 150};
+constexpr engine::Vec2 kPriceSize{240, 140};
+constexpr engine::Vec2 kGoldPanelPosition{-170, 850};
+constexpr engine::Vec2 kClosePosition{370, 850};
 constexpr engine::Vec2 kDailySize{480, 200};
 
 struct ShopRow {
@@ -130,7 +132,7 @@ engine::RectTransform& BuildList(engine::Scene& scene, engine::Transform& shopOb
 
 void BuildMoneyPanel(engine::Scene& scene, engine::Transform& shopObject) {
   engine::Image& panel = menu_widgets::Box(scene, shopObject, std::string(MenuSceneName::kMoneyPanelMapShop), kLightBacking,
-                                           {0, 840}, {600, 130});
+                                           kGoldPanelPosition, {560, 120});
   engine::Transform& self = panel.gameObject().transform();
   menu_widgets::Box(scene, self, "GoldIcon", engine::Color::white(), {-220, 0}, {100, 100}).sprite = Sprite("icon_gold");
   engine::Text& gold = menu_widgets::Label(scene, self, "GoldAmount", "0", {60, 0}, {400, 110});
@@ -165,11 +167,11 @@ engine::Transform& BuildShopPanel(engine::Scene& scene, engine::Transform& canva
   BuildList(scene, self, shop);
   BuildMoneyPanel(scene, self);
   const engine::Ref<engine::Object> pageRef(page.gameObject());
-  menu_widgets::TextButton(scene, self, "CloseShopButton", "CLOSE", {0, -700},
+  menu_widgets::TextButton(scene, self, "CloseShopButton", "CLOSE", kClosePosition,
                            [pageRef] {
                              if (pageRef) pageRef->SetActive(false);
                            },
-                           {400, 140});
+                           {280, 120});
   BuildConfirmBox(scene, self, shop);
   page.gameObject().SetActive(false);
   return page.gameObject().transform();

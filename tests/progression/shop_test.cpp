@@ -99,7 +99,9 @@ TEST_F(ShopTest, TakingTheFreeItemCreditsItRestartsTheWaitAndPutsAPaidOneInItsPl
   random().ScriptInts({29});  // "money"
   OpenShop();
   engine::Ref<engine::Object> freeOne(daily().gameObject());
+  DailyShopButton* freeButton = &daily();
   Click("DailyShopButton(Clone)");
+  freeButton->PressButton();  // a second finger on it in the same frame
   EXPECT_EQ(Int(SaveKeys::kCurrentMoney), 17);
   EXPECT_EQ(GoldLabel(), "17");
   EXPECT_EQ(prefs().GetString(SaveKeys::kFreeShopItemTime), Now());
