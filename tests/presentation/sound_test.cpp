@@ -35,6 +35,14 @@
 
 namespace {
 
+// The test's own call records are the only log lines a play may leave.
+bool OnlyCallRecords() {
+  for (const auto& line : engine::Log::Lines()) {
+    if (std::string(line).rfind("AudioManager.", 0) != 0) return false;
+  }
+  return true;
+}
+
 struct SoundPlayerTest : ::testing::Test {
   engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
@@ -122,7 +130,7 @@ TEST_F(SoundPlayerTest, EachFightCuePlaysItsClipAtItsVolume) {
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].clip, cue.clip);
     EXPECT_FLOAT_EQ(plays[0].volume, cue.volume);
-    EXPECT_TRUE(engine::Log::Lines().empty());  // a play writes nothing
+    EXPECT_TRUE(OnlyCallRecords());  // a play writes nothing of its own
   }
 }
 
@@ -158,7 +166,7 @@ TEST_F(SoundPlayerTest, AnEmptyClipIsSilentAndQuiet) {
   a->PlayHitSound1();
   a->PlayBlockSound();
   EXPECT_TRUE(Plays().empty());
-  EXPECT_TRUE(engine::Log::Lines().empty());
+  EXPECT_TRUE(OnlyCallRecords());
 }
 
 TEST_F(SoundPlayerTest, TheMenuAsksItsSwitchAtEveryPlay) {
