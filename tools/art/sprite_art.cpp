@@ -85,8 +85,9 @@ BagLook LookOf(const std::string& name) {
 // The bag's body covers its receiving boxes: 0..4.47 up and 1.12 to the fighter's side of the
 // floor point to 0.06 past it, in the body's units (the boxes' bag-relative rectangle / 1.7). The
 // chain runs from the body's top to the picture's top, where the bag swings from.
-// The picture is 2.2 wide, so the body stops just inside its left edge, 0.07 short of the box.
-constexpr float kBodyLeft = -1.05f, kBodyRight = 0.06f, kBodyTop = 4.47f;
+// The picture is 2.2 wide, so the body stops just inside its left edge, 0.07 short of the box;
+// its rim ends on the box's front.
+constexpr float kBodyLeft = -1.05f, kBodyRight = 0.02f, kBodyTop = 4.47f;
 // The bag's overlays hang under the bag itself, not under the scaled body: their pictures are in
 // world units, the body's times the body's scale.
 constexpr float kBodyScale = 1.7f;
@@ -421,12 +422,9 @@ void DrawHud(Canvas& c, const std::string& name) {
   } else if (Has(name, "ChargeBall")) {
     c.Circle(mid, r, {1, 0.55f, 0.1f, 1}, kRim * 2);
     c.Circle(mid + P{-r * 0.3f, r * 0.3f}, r * 0.3f, {1, 0.9f, 0.7f, 0.9f});
-  } else if (Has(name, "ExBar")) {
-    // One segment of the special meter: a gem's frame, open in the middle so the experience
-    // bar's count under it stays readable.
-    const float t = r * 0.16f;
-    const P corners[] = {mid + P{0, r}, mid + P{r, 0}, mid + P{0, -r}, mid + P{-r, 0}};
-    for (int i = 0; i < 4; ++i) c.Capsule(corners[i], corners[(i + 1) % 4], t, {0.2f, 0.6f, 1, 1}, kRim);
+  } else if (Has(name, "ExBar")) {  // one earned segment of the special meter: a blue gem
+    c.Polygon({mid + P{0, r}, mid + P{r, 0}, mid + P{0, -r}, mid + P{-r, 0}}, {0.2f, 0.6f, 1, 1}, kRim * 2);
+    c.Polygon({mid + P{0, r * 0.6f}, mid + P{r * 0.5f, 0}, mid + P{0, -r * 0.2f}, mid + P{-r * 0.5f, 0}}, {0.7f, 0.9f, 1, 0.8f});
   } else if (Has(name, "PowerUp")) {  // the power-up buttons along the bottom, one icon each
     c.Circle(mid, r, {0.2f, 0.25f, 0.45f, 1}, kRim * 2);
     switch (TrailingNumber(name.substr(0, name.find("Btn")))) {
