@@ -12,7 +12,6 @@ constexpr float kLimb = 0.11f, kTorsoWidth = 0.2f, kFist = 0.1f, kRim = 0.035f;
 constexpr float kFootLength = 0.22f;
 constexpr float kEdge = 0.05f;  // clear space kept round the figure
 constexpr int kFitRounds = 6;
-constexpr float kPi = 3.14159265f;
 
 constexpr Rgba kGi{0.96f, 0.96f, 0.98f, 1};
 constexpr Rgba kGiRear{0.74f, 0.76f, 0.82f, 1};

@@ -8,7 +8,6 @@
 
 namespace art {
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kRim = 0.04f;
 
 bool Has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
@@ -359,7 +358,8 @@ void DrawEffect(Canvas& c, const std::string& name) {
       c.Box(at - P{r * 0.06f, r * 0.2f}, at + P{r * 0.06f, r * 0.2f}, {0.3f, 1, 0.4f, fade});
       c.Box(at - P{r * 0.2f, r * 0.06f}, at + P{r * 0.2f, r * 0.06f}, {0.3f, 1, 0.4f, fade});
     }
-  } else if (Has(name, "thunder")) {
+  } else if (Has(name, "thunder")) {  // a bolt the picture's full height
+    const float r = h * 0.45f;
     c.Polygon({mid + P{-r * 0.1f, r}, mid + P{r * 0.3f, r}, mid + P{0, r * 0.1f}, mid + P{r * 0.3f, r * 0.1f},
                mid + P{-r * 0.2f, -r}, mid + P{0, -r * 0.05f}, mid + P{-r * 0.3f, -r * 0.05f}},
               {1, 1, 0.4f, fade}, kRim);
