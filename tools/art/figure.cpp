@@ -257,9 +257,16 @@ void DrawFigure(Canvas& c, const Pose& pose, FigureLayer layer) {
   const P shoulder = s.hip + (s.neck - s.hip) * 0.9f;
   if (layer == FigureLayer::Head) {
     c.Circle(s.head, kHeadRadius, kSkin, kRim);
-    // Hair on the back of the head and a headband: the figure's facing reads at once.
-    const P back = s.head + (s.head - s.neck) * 0.0f + P{-kHeadRadius * 0.45f, kHeadRadius * 0.35f};
-    c.Circle(back, kHeadRadius * 0.62f, kHair);
+    // Hair over the top and the back of the head, the face left bare towards the bag, and a
+    // headband: the figure's facing reads at once.
+    const P h = s.head;
+    c.Fill(
+        [h](P p) {
+          const float dx = p.x - h.x, dy = p.y - h.y;
+          const bool inside = dx * dx + dy * dy <= kHeadRadius * kHeadRadius;
+          return inside && (dy > kHeadRadius * 0.3f || dx < -kHeadRadius * 0.3f) ? -1.0f : 1.0f;
+        },
+        h - P{kHeadRadius, kHeadRadius}, h + P{kHeadRadius, kHeadRadius}, kHair);
     c.Capsule(s.head + P{-kHeadRadius, kHeadRadius * 0.35f}, s.head + P{kHeadRadius * 0.9f, kHeadRadius * 0.45f},
               0.04f, kHeadband);
     c.Circle(s.head + P{kHeadRadius * 0.45f, kHeadRadius * 0.15f}, 0.035f, kInk);
