@@ -17,6 +17,7 @@
 
 #include "tools/art/canvas.h"
 #include "tools/art/figure.h"
+#include "tools/art/pose_table.h"
 #include "tools/art/png_writer.h"
 #include "tools/art/sprite_art.h"
 
