@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  zlib1g-dev
   fonts-dejavu-core xvfb xauth python3
 )
 

@@ -46,6 +46,10 @@ std::optional<Color> ReadColor(const json& value) {
 }
 
 bool Positive(Vec2 v) { return v.x > 0 && v.y > 0; }
+// A sprite name becomes a file name under the art root only when it cannot step out of it.
+bool PlainFileName(const std::string& name) {
+  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
 bool InUnitSquare(Vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
 
 // Fills `out` from one manifest entry; returns the reason when the entry is unusable.
@@ -88,7 +92,7 @@ std::string ReadEntry(const json& entry, const ManifestContext& ctx, Sprite& out
   if (entry.contains("image")) {
     if (!entry["image"].is_string()) return "\"image\" must be a file name";
     out.imagePath = (ctx.dir / entry["image"].get<std::string>()).string();
-  } else if (const std::string art = Resources::artRoot(); !art.empty()) {
+  } else if (const std::string art = Resources::artRoot(); !art.empty() && PlainFileName(out.name)) {
     // Painted at build time; without the file the sprite stays a labelled box.
     const fs::path painted = fs::path(art) / kSpriteRoot / ctx.folder / (out.name + ".png");
     std::error_code ec;

@@ -92,7 +92,8 @@ void BuildMeters(engine::Scene& scene, engine::Transform& canvas) {
   for (std::string_view name : {SceneName::kExBar1Img, SceneName::kExBar2Img, SceneName::kExBar3Img}) {
     engine::Object& frame = UiObject(scene, std::string(name) + "Frame", canvas, {x, kExBarRowY}, kExBarFrameSize);
     frame.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kExBarController));
-    WithImage(UiObject(scene, name, frame.transform(), {}, kExBarSize));
+    // The meter starts empty: its filled segments show once they are earned.
+    WithImage(UiObject(scene, name, frame.transform(), {}, kExBarSize)).GetComponent<engine::Image>()->SetEnabled(false);
     x += kExBarSpacing;
   }
   for (std::string_view name : {SceneName::kNunchakuOverlay, SceneName::kShieldOverlay}) {

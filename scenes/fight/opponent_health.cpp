@@ -12,9 +12,10 @@
 
 namespace {
 // Reference pixels (1080 x 1920 canvas): across the top right, over the rhythm meter.
-constexpr engine::Vec2 kBarPosition{300, 820};
-constexpr engine::Vec2 kBarSize{480, 40};
-constexpr engine::Vec2 kRockBarSize{480, 16};
+// It starts right of the experience bar's count, which it would otherwise hide.
+constexpr engine::Vec2 kBarPosition{340, 820};
+constexpr engine::Vec2 kBarSize{380, 40};
+constexpr engine::Vec2 kRockBarSize{380, 16};
 constexpr float kRockBarDrop = 30;
 
 constexpr const char* kBarSpriteFolder = "bag_misc";

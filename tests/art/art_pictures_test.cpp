@@ -8,6 +8,7 @@
 
 #include "tools/art/canvas.h"
 #include "tools/art/figure.h"
+#include "tools/art/pose_table.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "fighter/player.h"
+#include "fighter/ui_finger_claims.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -107,6 +108,30 @@ TEST_F(HudPressTest, AFingerBesideAButtonStillReachesItsZone) {
   const engine::Rect r = guardBreak->GetComponent<engine::RectTransform>()->WorldRect();
   const Calls beside = CallsDuring([&] { Tap({r.xMax() + 30, r.y + r.height / 2}); });
   EXPECT_FALSE(beside.empty());
+}
+
+// The claim is taken at touch-down: a button that goes away while its finger is still held keeps
+// that finger from the zones; the next touch of the same finger index starts free.
+TEST(UiFingerClaimsTest, AClaimOutlivesItsButtonAndEndsWithTheTouch) {
+  engine::World world;
+  engine::Button* button = nullptr;
+  world.LoadSceneNow(0, "s", [&](engine::Scene& s) { button = &s.CreateObject("b").AddComponent<engine::Button>(); });
+  UiFingerClaims claims;
+  engine::Finger held;
+  held.index = 1;
+  held.startTime = 2.0;
+  held.buttonAtDown = button;
+  claims.Note(held);
+  world.Destroy(button->gameObject());
+  world.Step(1.0 / 60);
+  ASSERT_FALSE(held.buttonAtDown) << "the button is gone";
+  EXPECT_TRUE(claims.Owns(held));
+  engine::Finger next;
+  next.index = 1;
+  next.startTime = 3.0;
+  claims.Note(next);
+  EXPECT_FALSE(claims.Owns(next));
+  EXPECT_FALSE(claims.Owns(held)) << "a new touch of the index ends the old claim";
 }
 
 }  // namespace

@@ -3,17 +3,21 @@
 // assets/art/fighter_poses.json at the times the animation controllers show them; the rest are
 // drawn by kind (see sprite_art.h). Exits non-zero when a data file cannot be read, so a broken
 // table stops the build instead of shipping stand-ins.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/art/canvas.h"
 #include "tools/art/figure.h"
+#include "tools/art/pose_table.h"
 #include "tools/art/png_writer.h"
 #include "tools/art/sprite_art.h"
 
@@ -25,6 +29,8 @@ constexpr float kDefaultPixelsPerUnit = 100;
 // Big pictures (the stage) are painted coarser: they are shown large but are flat colour.
 constexpr float kMaxPixels = 1024;
 constexpr const char* kFighterFolder = "fighter";
+// The pictures are independent: a few painters at once keep a clean build's share short.
+constexpr unsigned kMaxPainters = 4;
 
 struct FrameTime {
   std::string clip;
@@ -72,24 +78,38 @@ art::FigureLayer LayerOf(const std::string& name) {
   return art::FigureLayer::Body;
 }
 
+struct Job {
+  std::string folder;
+  json entry;
+  float pixelsPerUnit;
+};
+
 struct Generator {
   fs::path out;
   art::PoseTable poses;
   std::map<std::string, FrameTime> times;
-  int written = 0, failures = 0;
+  std::vector<Job> jobs;
+  std::atomic<int> written{0}, failures{0};
 
-  void Paint(const std::string& folder, const json& entry, float folderPpu) {
+  void Paint(const Job& job) {
+    const std::string& folder = job.folder;
+    const json& entry = job.entry;
     const std::string name = entry.value("name", "");
-    float ppu = entry.value("pixelsPerUnit", folderPpu);
+    float ppu = entry.value("pixelsPerUnit", job.pixelsPerUnit);
     float w = 0, h = 0;
-    if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2) {
+    if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2 &&
+        entry["size"][0].is_number() && entry["size"][1].is_number()) {
       w = entry["size"][0].get<float>();
       h = entry["size"][1].get<float>();
-    } else if (entry.contains("pixels") && entry["pixels"].is_array() && entry["pixels"].size() == 2) {
+    } else if (entry.contains("pixels") && entry["pixels"].is_array() && entry["pixels"].size() == 2 &&
+               entry["pixels"][0].is_number() && entry["pixels"][1].is_number() && ppu > 0) {
       w = entry["pixels"][0].get<float>() / ppu;
       h = entry["pixels"][1].get<float>() / ppu;
     }
-    if (name.empty() || !(w > 0) || !(h > 0) || !(ppu > 0)) return;  // the game logs bad rows itself
+    if (name.empty() || !(w > 0) || !(h > 0) || !(ppu > 0) || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos) {
+      return;  // the game logs bad rows itself; a name that would leave the folder is never written
+    }
     ppu = std::min(ppu, kMaxPixels / std::max(w, h));
     art::Canvas canvas(w, h, ppu);
     if (folder == kFighterFolder) {
@@ -101,28 +121,46 @@ struct Generator {
                    name.c_str());
       canvas.Box({0, 0}, {w, h}, {0.5f, 0.5f, 0.55f, 1}, 0.04f);
     }
-    const fs::path dir = out / "sprites" / folder;
-    fs::create_directories(dir);
-    if (art::WritePng((dir / (name + ".png")).string(), canvas.width(), canvas.height(), canvas.rgba())) {
+    const fs::path file = out / "sprites" / folder / (name + ".png");
+    if (art::WritePng(file.string(), canvas.width(), canvas.height(), canvas.rgba())) {
       ++written;
     } else {
-      std::fprintf(stderr, "art_gen: cannot write %s\n", (dir / (name + ".png")).string().c_str());
+      std::fprintf(stderr, "art_gen: cannot write %s\n", file.string().c_str());
       ++failures;
     }
   }
 
   void Folder(const fs::path& dir, const std::string& folder) {
     json doc;
-    if (!ReadJson(dir / "sprites.json", doc) || !doc.is_object() || !doc.contains("sprites")) {
+    if (!ReadJson(dir / "sprites.json", doc) || !doc.is_object() || !doc.contains("sprites") ||
+        !doc["sprites"].is_array()) {
       std::fprintf(stderr, "art_gen: cannot read %s\n", (dir / "sprites.json").string().c_str());
       ++failures;
       return;
     }
     const float ppu = doc.value("pixelsPerUnit", kDefaultPixelsPerUnit);
+    bool any = false;
     for (const json& entry : doc["sprites"]) {
       // A sprite with its own picture file keeps it.
-      if (entry.is_object() && !entry.contains("image")) Paint(folder, entry, ppu);
+      if (entry.is_object() && !entry.contains("image")) {
+        jobs.push_back({folder, entry, ppu});
+        any = true;
+      }
     }
+    std::error_code ec;
+    if (any) fs::create_directories(out / "sprites" / folder, ec);
+  }
+
+  void PaintAll() {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i = next++; i < jobs.size(); i = next++) Paint(jobs[i]);
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxPainters);
+    std::vector<std::thread> painters;
+    for (unsigned i = 1; i < count; ++i) painters.emplace_back(work);
+    work();
+    for (std::thread& t : painters) t.join();
   }
 };
 
@@ -144,7 +182,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors;
   gen.poses = art::PoseTable::Read(poseDoc, errors);
   for (const std::string& e : errors) std::fprintf(stderr, "art_gen: fighter_poses.json: %s\n", e.c_str());
-  gen.times = FrameTimes(assets / "anim", gen.failures);
+  int unreadable = 0;
+  gen.times = FrameTimes(assets / "anim", unreadable);
+  gen.failures += unreadable;
 
   std::vector<fs::path> folders;
   for (const auto& e : fs::recursive_directory_iterator(assets / "sprites")) {
@@ -152,6 +192,7 @@ int main(int argc, char** argv) {
   }
   std::sort(folders.begin(), folders.end());
   for (const fs::path& dir : folders) gen.Folder(dir, fs::relative(dir, assets / "sprites").generic_string());
-  std::printf("art_gen: %d pictures\n", gen.written);
+  gen.PaintAll();
+  std::printf("art_gen: %d pictures\n", gen.written.load());
   return gen.failures == 0 && errors.empty() ? 0 : 1;
 }

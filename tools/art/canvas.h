@@ -56,5 +56,6 @@ class Canvas {
 };
 
 inline constexpr Rgba kInk{0.08f, 0.07f, 0.1f, 1};
+inline constexpr float kPi = 3.14159265f;
 
 }  // namespace art

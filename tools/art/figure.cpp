@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -12,7 +13,6 @@ constexpr float kLimb = 0.11f, kTorsoWidth = 0.2f, kFist = 0.1f, kRim = 0.035f;
 constexpr float kFootLength = 0.22f;
 constexpr float kEdge = 0.05f;  // clear space kept round the figure
 constexpr int kFitRounds = 6;
-constexpr float kPi = 3.14159265f;
 
 constexpr Rgba kGi{0.96f, 0.96f, 0.98f, 1};
 constexpr Rgba kGiRear{0.74f, 0.76f, 0.82f, 1};
@@ -166,91 +166,6 @@ Pose Pose::Mix(const Pose& a, const Pose& b, float t) {
   return o;
 }
 
-PoseTable PoseTable::Read(const nlohmann::json& doc, std::vector<std::string>& errors) {
-  PoseTable table;
-  const auto& poses = doc.value("poses", nlohmann::json::object());
-  const Pose base;
-  const std::pair<const char*, float Pose::*> fields[] = {
-      {"hipX", &Pose::hipX},         {"hipY", &Pose::hipY},           {"lean", &Pose::lean},
-      {"headTilt", &Pose::headTilt}, {"leadShoulder", &Pose::leadShoulder}, {"leadElbow", &Pose::leadElbow},
-      {"rearShoulder", &Pose::rearShoulder}, {"rearElbow", &Pose::rearElbow}, {"leadHip", &Pose::leadHip},
-      {"leadKnee", &Pose::leadKnee}, {"rearHip", &Pose::rearHip},     {"rearKnee", &Pose::rearKnee},
-      {"roll", &Pose::roll},         {"twist", &Pose::twist}};
-  // A pose names only what differs from the pose it is "like" (or from the stance); the file's
-  // order is not kept by the reader, so poses are taken in passes until each one's model is known.
-  std::map<std::string, const nlohmann::json*> pending;
-  for (auto it = poses.begin(); it != poses.end(); ++it) {
-    if (it->is_object()) pending[it.key()] = &*it;
-    else errors.push_back("pose '" + it.key() + "' is not an object");
-  }
-  for (bool progress = true; progress && !pending.empty();) {
-    progress = false;
-    for (auto it = pending.begin(); it != pending.end();) {
-      const nlohmann::json& entry = *it->second;
-      Pose p = base;
-      if (entry.contains("like")) {
-        const auto model = table.poses_.find(entry.value("like", ""));
-        if (model == table.poses_.end()) {
-          ++it;
-          continue;
-        }
-        p = model->second;
-      }
-      for (const auto& [name, field] : fields) {
-        if (entry.contains(name) && entry[name].is_number()) p.*field = entry[name].get<float>();
-      }
-      table.poses_[it->first] = p;
-      it = pending.erase(it);
-      progress = true;
-    }
-  }
-  for (const auto& [name, entry] : pending) errors.push_back("pose '" + name + "' is like an unknown pose");
-  const auto& clips = doc.value("clips", nlohmann::json::object());
-  for (auto it = clips.begin(); it != clips.end(); ++it) {
-    std::vector<std::pair<float, std::string>> keys;
-    for (const auto& key : *it) {
-      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_string() ||
-          table.poses_.count(key[1].get<std::string>()) == 0) {
-        errors.push_back("clip '" + it.key() + "' has a bad key " + key.dump());
-        continue;
-      }
-      keys.emplace_back(key[0].get<float>(), key[1].get<std::string>());
-    }
-    std::sort(keys.begin(), keys.end());
-    if (!keys.empty()) table.clips_[it.key()] = keys;
-  }
-  for (const auto& pair : doc.value("fallbacks", nlohmann::json::array())) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string() ||
-        table.poses_.count(pair[1].get<std::string>()) == 0) {
-      errors.push_back("bad fallback " + pair.dump());
-      continue;
-    }
-    table.fallbacks_.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-  }
-  return table;
-}
-
-Pose PoseTable::At(const std::string& clip, float t) const {
-  const auto it = clips_.find(clip);
-  if (it == clips_.end()) {
-    for (const auto& [word, pose] : fallbacks_) {
-      if (clip.find(word) != std::string::npos) return poses_.at(pose);
-    }
-    const auto idle = poses_.find("idle");
-    return idle == poses_.end() ? Pose{} : idle->second;
-  }
-  const auto& keys = it->second;
-  if (t <= keys.front().first) return poses_.at(keys.front().second);
-  for (std::size_t i = 1; i < keys.size(); ++i) {
-    if (t <= keys[i].first) {
-      const float span = keys[i].first - keys[i - 1].first;
-      const float k = span > 0 ? (t - keys[i - 1].first) / span : 1;
-      return Pose::Mix(poses_.at(keys[i - 1].second), poses_.at(keys[i].second), k);
-    }
-  }
-  return poses_.at(keys.back().second);
-}
-
 void DrawFigure(Canvas& c, const Pose& pose, FigureLayer layer) {
   const float centreX = c.widthUnits() / 2;
   Skeleton s = Build(pose, centreX);
@@ -258,9 +173,16 @@ void DrawFigure(Canvas& c, const Pose& pose, FigureLayer layer) {
   const P shoulder = s.hip + (s.neck - s.hip) * 0.9f;
   if (layer == FigureLayer::Head) {
     c.Circle(s.head, kHeadRadius, kSkin, kRim);
-    // Hair on the back of the head and a headband: the figure's facing reads at once.
-    const P back = s.head + (s.head - s.neck) * 0.0f + P{-kHeadRadius * 0.45f, kHeadRadius * 0.35f};
-    c.Circle(back, kHeadRadius * 0.62f, kHair);
+    // Hair over the top and the back of the head, the face left bare towards the bag, and a
+    // headband: the figure's facing reads at once.
+    const P h = s.head;
+    c.Fill(
+        [h](P p) {
+          const float dx = p.x - h.x, dy = p.y - h.y;
+          const bool inside = dx * dx + dy * dy <= kHeadRadius * kHeadRadius;
+          return inside && (dy > kHeadRadius * 0.3f || dx < -kHeadRadius * 0.3f) ? -1.0f : 1.0f;
+        },
+        h - P{kHeadRadius, kHeadRadius}, h + P{kHeadRadius, kHeadRadius}, kHair);
     c.Capsule(s.head + P{-kHeadRadius, kHeadRadius * 0.35f}, s.head + P{kHeadRadius * 0.9f, kHeadRadius * 0.45f},
               0.04f, kHeadband);
     c.Circle(s.head + P{kHeadRadius * 0.45f, kHeadRadius * 0.15f}, 0.035f, kInk);

@@ -2,12 +2,6 @@
 // The fighter drawn from a pose: head, torso, two arms and two legs, facing right, feet on the
 // picture's bottom middle. The body, the head and the belt are separate pictures because the fight
 // scene shows them on separate objects; each layer draws only its own parts of the same pose.
-#include <map>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "tools/art/canvas.h"
 
 namespace art {
@@ -27,23 +21,6 @@ struct Pose {
 };
 
 enum class FigureLayer { Body, Head, Belt };
-
-// The pose table: named poses, and per clip a list of (normalised time, pose name) keys.
-class PoseTable {
- public:
-  // Problems go to `errors`; a bad pose or key is skipped.
-  static PoseTable Read(const nlohmann::json& doc, std::vector<std::string>& errors);
-  // The pose `clip` shows at normalised time `t`; for a clip the table lacks, the pose of its
-  // first fallback word, else "idle".
-  Pose At(const std::string& clip, float t) const;
-  bool Has(const std::string& clip) const { return clips_.count(clip) > 0; }
-
- private:
-  std::map<std::string, Pose> poses_;
-  std::map<std::string, std::vector<std::pair<float, std::string>>> clips_;
-  // (word in a clip's name, pose), tried in order for clips without keys.
-  std::vector<std::pair<std::string, std::string>> fallbacks_;
-};
 
 void DrawFigure(Canvas& canvas, const Pose& pose, FigureLayer layer);
 

@@ -1,0 +1,359 @@
+// What a player sees, checked by pixels: the game in a window with no display, its frames read
+// back from the renderer. Each check compares a picture with the same frame drawn without one
+// part (time held still in between), so it measures that part alone whatever the stage behind it.
+// With DOJO_SHOT_DIR set the pictures are kept there for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/bag_names.h"
+#include "common/hud_names.h"
+#include "common/save_keys.h"
+#include "common/scene_index.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/backend/sdl/sdl_event_injector.h"
+#include "engine/backend/sdl/sdl_runner.h"
+#include "engine/backend/sdl/sdl_screenshot.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/platform/scene_manager.h"
+#include "engine/backend/headless/headless_runner.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/prefs.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "fight/score.h"
+#include "fight/ui_manager.h"
+#include "scenes/scene_list.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::PixelRect;
+using engine::ScreenImage;
+
+constexpr double kFrame = 1.0 / 60.0;
+// A pixel belongs to a part when any channel moves this much with the part shown.
+constexpr int kChanged = 24;
+// A label may lose this share of its pixels to neighbours' edges before it counts as hidden.
+constexpr float kShownShare = 0.9f;
+// Room for the soft edges round a figure, in window pixels.
+constexpr int kEdgePx = 3;
+
+// The fighter's hurt boxes in its own units (the feet at 0, facing the bag), and the bag's
+// receiving boxes relative to its floor point in world units: the art must stand inside them.
+constexpr float kFighterBoxLeft = -0.4f, kFighterBoxRight = 0.7f, kFighterBoxTop = 3.2f;
+constexpr float kBagBoxLeft = -1.9f, kBagBoxRight = 0.1f;
+constexpr float kTopBandY = 4.4f;  // the HUD's top band starts here; only the bag's chain reaches it
+
+struct Extent {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, count = 0;
+  bool empty() const { return count == 0; }
+  int height() const { return bottom - top + 1; }
+};
+
+bool Differs(engine::Rgba a, engine::Rgba b) {
+  return std::abs(a.r - b.r) > kChanged || std::abs(a.g - b.g) > kChanged || std::abs(a.b - b.b) > kChanged;
+}
+
+Extent Difference(const ScreenImage& with, const ScreenImage& without, PixelRect within) {
+  Extent e;
+  const int x0 = std::max(0, within.x), y0 = std::max(0, within.y);
+  const int x1 = std::min(with.width, within.x + within.w), y1 = std::min(with.height, within.y + within.h);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!Differs(with.At(x, y), without.At(x, y))) continue;
+      ++e.count;
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+    }
+  }
+  return e;
+}
+
+// The rightmost changed column among the rows from `fromTop` to `toTop` (shares of the extent's
+// height, 0 at its top).
+int RightmostBetween(const ScreenImage& with, const ScreenImage& without, const Extent& e, float fromTop,
+                     float toTop) {
+  int right = -1;
+  const int y0 = e.top + static_cast<int>(static_cast<float>(e.height()) * fromTop);
+  const int y1 = e.top + static_cast<int>(static_cast<float>(e.height()) * toTop);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = e.left; x <= e.right; ++x) {
+      if (Differs(with.At(x, y), without.At(x, y))) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+struct GamePictures : ::testing::Test {
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  engine::World world;
+  std::unique_ptr<engine::SdlRunner> runner;
+  fs::path folder;
+  bool keep = false;
+  int shots = 0;
+
+  void SetUp() override {
+    engine::Log::Clear();
+    const char* dir = std::getenv("DOJO_SHOT_DIR");
+    keep = dir != nullptr && *dir != '\0';
+    folder = keep ? fs::path(dir) : fs::temp_directory_path() / ("dojo_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    runner = engine::SdlRunner::Open(world);
+    ASSERT_NE(runner, nullptr);
+    RegisterGameScenes(world.sceneManager());
+  }
+  void TearDown() override {
+    runner.reset();
+    if (!keep) fs::remove_all(folder);
+  }
+
+  // Frames nobody looks at are stepped without drawing them.
+  void Step(double seconds) { engine::HeadlessRunner(world).StepSeconds(seconds); }
+  void StartFight() {
+    world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
+    world.sceneManager().LoadNow(SceneIndex::kFight);
+    Step(5);  // the intro, the ready banner and the controls coming on
+  }
+  ScreenImage Shot(const std::string& name) {
+    const fs::path path = folder / (name + ".png");
+    runner->Frame(kFrame, path.string());
+    ++shots;
+    return engine::SdlScreenshot::Load(path.string());
+  }
+  // Time stands still while a part is shown and hidden, so the two frames differ by it alone.
+  template <class Toggle>
+  std::pair<ScreenImage, ScreenImage> WithAndWithout(const std::string& name, Toggle show) {
+    const float scale = world.time().timeScale();
+    world.time().HoldPause();
+    ScreenImage with = Shot(name);
+    show(false);
+    ScreenImage without = Shot(name + "_without");
+    show(true);
+    world.time().ReleasePause(scale);
+    return {std::move(with), std::move(without)};
+  }
+
+  // Reference (1080 x 1920, y up) to window (y down).
+  void Tap(engine::Vec2 reference) {
+    const PixelRect r = runner->letterbox().ReferenceToWindow({reference.x, reference.y, 0, 0});
+    const float ratio = runner->context().pixelRatio();
+    const float x = static_cast<float>(r.x) / ratio, y = static_cast<float>(r.y) / ratio;
+    engine::SdlEventInjector::MouseButton(x, y, true);
+    runner->Frame(kFrame);
+    engine::SdlEventInjector::MouseButton(x, y, false);
+    runner->Frame(kFrame);
+  }
+  PixelRect WindowRectOfWorld(engine::Vec2 low, engine::Vec2 high) {
+    const engine::Camera* camera = engine::Camera::main(world);
+    const PixelRect area = runner->letterbox().area();
+    const engine::Vec3 a = camera->WorldToScreenPoint({low.x, low.y, 0});
+    const engine::Vec3 b = camera->WorldToScreenPoint({high.x, high.y, 0});
+    const int x0 = area.x + static_cast<int>(a.x), x1 = area.x + static_cast<int>(b.x);
+    const int y0 = area.y + area.h - static_cast<int>(b.y), y1 = area.y + area.h - static_cast<int>(a.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  PixelRect Everywhere() const { return runner->letterbox().area(); }
+
+  std::vector<engine::SpriteRenderer*> Renderers(const std::function<bool(engine::SpriteRenderer&)>& pick) {
+    std::vector<engine::SpriteRenderer*> out;
+    for (auto* r : world.FindObjectsOfType<engine::SpriteRenderer>()) {
+      if (r->isActiveAndEnabled() && pick(*r)) out.push_back(r);
+    }
+    return out;
+  }
+  std::vector<engine::SpriteRenderer*> FighterRenderers() {
+    engine::Object* fighter = world.FindWithTag(ObjectTag::kPlayer);
+    return Renderers([fighter](engine::SpriteRenderer& r) {
+      for (const engine::Transform* up = &r.transform(); up != nullptr; up = up->parent()) {
+        if (&up->gameObject() == fighter) return true;
+      }
+      return false;
+    });
+  }
+  std::vector<engine::SpriteRenderer*> BagBodyRenderers() {
+    return Renderers([](engine::SpriteRenderer& r) {
+      const std::string folder = r.sprite ? r.sprite->folder : "";
+      return folder == "bag" || folder == "bag2" || folder == "bag3" || folder == "stoneBag";
+    });
+  }
+  static std::function<void(bool)> Toggle(std::vector<engine::SpriteRenderer*> renderers) {
+    return [renderers](bool on) {
+      for (auto* r : renderers) r->SetEnabled(on);
+    };
+  }
+
+  // The share of a label's own pixels that show in the full picture, against the same label with
+  // every UI image drawn after it hidden (what is under it stays: its panel, its bar).
+  float ShownShare(engine::Text& label, const std::string& name) {
+    const PixelRect rect =
+        runner->letterbox().ReferenceToWindow(label.gameObject().GetComponent<engine::RectTransform>()->WorldRect());
+    auto show = [&label](bool on) { label.SetEnabled(on); };
+    auto [with, without] = WithAndWithout(name, show);
+    const int seen = Difference(with, without, rect).count;
+    std::vector<engine::Image*> above;
+    bool after = false;
+    for (const engine::CanvasDraw& canvas : engine::RenderQueue::CollectUi(world)) {
+      for (const engine::UiDraw& d : canvas.elements) {
+        if (d.graphic == &label) after = true;
+        auto* image = dynamic_cast<engine::Image*>(d.graphic);
+        if (after && image != nullptr) above.push_back(image);
+      }
+    }
+    for (auto* image : above) image->SetEnabled(false);
+    auto [alone, none] = WithAndWithout(name + "_alone", show);
+    for (auto* image : above) image->SetEnabled(true);
+    const int whole = Difference(alone, none, rect).count;
+    return whole > 0 ? static_cast<float>(seen) / static_cast<float>(whole) : 1;
+  }
+  // Every label with words on screen, by name, with the share of it that shows.
+  void ExpectEveryLabelShows(const std::string& scene) {
+    for (auto* text : world.FindObjectsOfType<engine::Text>()) {
+      if (!text->isActiveAndEnabled() || text->visibleText().empty()) continue;
+      const std::string name = scene + "_" + text->gameObject().name;
+      EXPECT_GE(ShownShare(*text, name), kShownShare) << "'" << text->visibleText() << "' (" << name << ") is covered";
+    }
+  }
+
+  PixelRect FighterBox() {
+    const engine::Transform& t = world.FindWithTag(ObjectTag::kPlayer)->transform();
+    const engine::Vec3 feet = t.position();
+    const float s = std::abs(t.lossyScale().x);
+    return WindowRectOfWorld({feet.x + kFighterBoxLeft * s, feet.y}, {feet.x + kFighterBoxRight * s, feet.y + kFighterBoxTop * s});
+  }
+  PixelRect BagBox() {
+    const engine::Vec3 floor = world.FindWithTag(ObjectTag::kBag)->transform().position();
+    return WindowRectOfWorld({floor.x + kBagBoxLeft, floor.y}, {floor.x + kBagBoxRight, kTopBandY});
+  }
+};
+
+void ExpectInside(const Extent& e, const PixelRect& box, const char* what) {
+  ASSERT_FALSE(e.empty()) << what << " draws nothing";
+  EXPECT_GE(e.left, box.x - kEdgePx) << what << " leaves its box at the back";
+  EXPECT_LE(e.right, box.x + box.w + kEdgePx) << what << " leaves its box at the front";
+  EXPECT_LE(e.bottom, box.y + box.h + kEdgePx) << what << " sinks under the floor";
+  EXPECT_GE(e.top, box.y - kEdgePx) << what << " rises over its box";
+  // A figure, not a speck: most of the box's height.
+  EXPECT_GE(e.height(), box.h * 3 / 4) << what << " is too small to read";
+}
+
+TEST_F(GamePictures, TheStartUpScreenAndTheMenuShowEveryLabel) {
+  world.sceneManager().LoadNow(SceneIndex::kStartUp);
+  Step(0.5);
+  ExpectEveryLabelShows("startup");
+  Step(3);
+  ASSERT_EQ(world.sceneManager().activeSceneIndex(), SceneIndex::kMenu);
+  Step(0.5);
+  ExpectEveryLabelShows("menu");
+}
+
+// The fight at rest: the HUD's words are not covered by pictures; the fighter stands inside its
+// hurt boxes and the bag's body over its receiving boxes, both on the floor line.
+TEST_F(GamePictures, AtRestTheHudReadsAndTheBodiesStandInTheirBoxes) {
+  StartFight();
+  ExpectEveryLabelShows("fight");
+  {
+    auto [with, without] = WithAndWithout("fight_idle", Toggle(FighterRenderers()));
+    SCOPED_TRACE("fighter");
+    ExpectInside(Difference(with, without, Everywhere()), FighterBox(), "the fighter");
+  }
+  {
+    auto [with, without] = WithAndWithout("fight_idle_bag", Toggle(BagBodyRenderers()));
+    SCOPED_TRACE("bag");
+    const Extent bag = Difference(with, without, Everywhere());
+    PixelRect box = BagBox();
+    ExpectInside(bag, box, "the bag");
+    EXPECT_GE(bag.bottom, box.y + box.h - kEdgePx * 3) << "the bag hangs clear of the floor";
+  }
+}
+
+// A light punch and a kick as they land: each reaches past the stance, the punch with the arms
+// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow.
+TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
+  StartFight();
+  auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
+  ASSERT_NE(score, nullptr);
+  auto [idle, idleWithout] = WithAndWithout("idle", Toggle(FighterRenderers()));
+  const Extent stance = Difference(idle, idleWithout, Everywhere());
+  auto [bagIdle, bagIdleWithout] = WithAndWithout("bag_idle", Toggle(BagBodyRenderers()));
+  const Extent bagAtRest = Difference(bagIdle, bagIdleWithout, Everywhere());
+  ASSERT_FALSE(stance.empty());
+  ASSERT_FALSE(bagAtRest.empty());
+
+  struct Strike {
+    const char* name;
+    engine::Vec2 zone;  // reference pixels
+    float fromTop, toTop;  // the part of the figure that reaches out
+  };
+  const Strike strikes[] = {{"punch", {837, 1152}, 0.0f, 0.5f}, {"kick", {837, 528}, 0.5f, 1.0f}};
+  for (const Strike& strike : strikes) {
+    SCOPED_TRACE(strike.name);
+    const int before = score->score;
+    Tap(strike.zone);
+    for (int i = 0; i < 60 && score->score == before; ++i) Step(kFrame);
+    ASSERT_GT(score->score, before) << "the " << strike.name << " never landed";
+    auto [hit, hitWithout] = WithAndWithout(std::string("fight_") + strike.name, Toggle(FighterRenderers()));
+    const Extent figure = Difference(hit, hitWithout, Everywhere());
+    ASSERT_FALSE(figure.empty());
+    EXPECT_GT(RightmostBetween(hit, hitWithout, figure, strike.fromTop, strike.toTop),
+              RightmostBetween(idle, idleWithout, stance, strike.fromTop, strike.toTop) + kEdgePx * 2)
+        << "the striking limb does not reach out";
+    Step(0.1);  // the bag's hurt look
+    auto [bag, bagWithout] = WithAndWithout(std::string("bag_hurt_") + strike.name, Toggle(BagBodyRenderers()));
+    const Extent hurt = Difference(bag, bagWithout, Everywhere());
+    ASSERT_FALSE(hurt.empty());
+    EXPECT_TRUE(hurt.left != bagAtRest.left || hurt.right != bagAtRest.right)
+        << "the bag hangs as at rest after a hit";
+    Step(1.5);
+  }
+}
+
+// The knock-out banner: large light lettering with a dark rim, readable over any stage.
+TEST_F(GamePictures, TheKnockOutBannerIsOutlinedLettering) {
+  StartFight();
+  auto* hub = world.FindObjectOfType<UIManager>();
+  ASSERT_NE(hub, nullptr);
+  hub->QueueKOScreen();
+  Step(0.2);
+  engine::Text* ko = nullptr;
+  for (auto* text : world.FindObjectsOfType<engine::Text>()) {
+    if (text->isActiveAndEnabled() && text->gameObject().name == "KO") ko = text;
+  }
+  ASSERT_NE(ko, nullptr);
+  const PixelRect rect =
+      runner->letterbox().ReferenceToWindow(ko->gameObject().GetComponent<engine::RectTransform>()->WorldRect());
+  auto [with, without] = WithAndWithout("fight_ko", [ko](bool on) { ko->SetEnabled(on); });
+  int light = 0, dark = 0;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      const engine::Rgba p = with.At(x, y);
+      if (!Differs(p, without.At(x, y))) continue;
+      if (p.r > 220 && p.g > 220 && p.b > 220) ++light;
+      if (p.r < 40 && p.g < 40 && p.b < 40) ++dark;
+    }
+  }
+  EXPECT_GT(light, 400) << "the letters";
+  EXPECT_GT(dark, 400) << "their rim";
+}
+
+}  // namespace
