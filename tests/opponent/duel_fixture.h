@@ -18,6 +18,8 @@
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
+#include "engine/input/touch_script.h"
+#include "fight/score.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "opponent/attack_state2.h"
