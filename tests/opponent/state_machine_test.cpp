@@ -33,7 +33,9 @@ TEST_F(MachineTest, ScoreBandsRaiseTheBagAndKeepItAfterAReset) {
     enemy->CheckScore(b.score);
     EXPECT_EQ(bag->bagDifficulty, b.bagDifficulty);
     EXPECT_EQ(enemy->cpuDifficulty, b.cpuDifficulty);
-    if (b.score >= 20) EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat(BagBodyParam::kBagStartupSpeed), b.speed);
+    if (b.score >= 20) {
+      EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat(BagBodyParam::kBagStartupSpeed), b.speed);
+    }
     EXPECT_EQ(enemy->startingRangeOfAtks, b.from);
     EXPECT_EQ(enemy->endRangeOfAtks, b.to);
     EXPECT_FLOAT_EQ(enemy->stateDuration, b.duration);
