@@ -274,3 +274,26 @@ TEST_F(MachineTest, OnlyAnUppercutDrawsANewCharge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A memory attack shows its hint, waits out the body's lead-in and throws its row armoured.
+TEST_F(MachineTest, AMemoryAttackShowsItsHintAndThrowsItsRow) {
+  engine::Object* hint = world.Find("hint123");
+  ASSERT_NE(hint, nullptr);
+  bag->MemoryAtk(17);  // "overhead", "duffCity", "smugPunch"
+  bool hinted = false;
+  for (int f = 0; f < 60 * 3 && !Raised("overhead"); ++f) {
+    run.StepFrame();
+    hinted = hinted || hint->activeSelf();
+  }
+  EXPECT_TRUE(hinted);
+  EXPECT_TRUE(Raised("overhead"));
+  EXPECT_TRUE(bag->armoredAtk);
+  EXPECT_TRUE(bag->goForMemoryAttack);
+  for (int f = 0; f < 60 * 3 && !Raised("duffCity"); ++f) run.StepFrame();
+  EXPECT_FALSE(bag->armoredAtk);  // the triple's hand-over drops the armour
+  EXPECT_GT(SecondsUntil("AtkDone", 5), 0);
+}
+
+}  // namespace
