@@ -23,6 +23,7 @@
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "opponent/attack_state2.h"
+#include "fight/tutorial_state.h"
 #include "opponent/end_state.h"
 #include "opponent/intro_state.h"
 #include "opponent/obstacle_state.h"

@@ -185,3 +185,19 @@ TEST_F(DuelTest, ExamTwoRunsAMinuteWithAnEmptyPool) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial keeps the machine in its tutorial state: the bag never attacks on its own.
+TEST_F(DuelTest, TheTutorialsBagNeverAttacksOnItsOwn) {
+  Load(91);
+  bool attacked = false;
+  while (Now() < 15) {
+    run.StepFrame();
+    attacked = attacked || bag->doingAttack;
+  }
+  EXPECT_FALSE(attacked);
+  EXPECT_EQ(enemy->currentState, enemy->tutorialState.get());
+}
+
+}  // namespace
