@@ -10,7 +10,6 @@
 
 namespace {
 constexpr float kDefenceWindow = 2.2f;  // s
-constexpr float kEndDelay = 2;          // s
 constexpr int kEveryEleventh = 11;
 constexpr int kEleventhEntry = 32;
 }  // namespace
@@ -30,11 +29,7 @@ void AttackState::UpdateState() {
     defenceTimer += enemy.time().deltaTime;
     if (defenceTimer > kDefenceWindow) Attack();
   }
-  Player* fighter = enemy.player.get();
-  if (fighter != nullptr && fighter->KnockOutBool) {
-    endTimer += enemy.time().deltaTime;
-    if (endTimer >= kEndDelay) ToEndState();
-  }
+  EndAfterKnockOut(endTimer);
 }
 
 void AttackState::Attack() {

@@ -27,7 +27,4 @@ void EndState::ToAttackState2() {
   idleTimer = 0;
 }
 
-void EndState::ToIdleState() {
-  enemy.idleDuration = enemy.random().Range(0.0f, 1.0f);
-  EnemyStateBase::ToIdleState();
-}
+void EndState::ToIdleState() { ToIdleAfterDrawingRest(); }

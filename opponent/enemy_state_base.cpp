@@ -1,6 +1,9 @@
 #include "opponent/enemy_state_base.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/random.h"
+#include "engine/time/time.h"
+#include "fighter/player.h"
 #include "fight/tutorial_state.h"
 #include "opponent/attack_state.h"
 #include "opponent/attack_state2.h"
@@ -20,6 +23,19 @@ void EnemyStateBase::SwitchTo(IEnemyState* next) {
     return;
   }
   enemy.currentState = next;
+}
+
+void EnemyStateBase::ToIdleAfterDrawingRest() {
+  enemy.idleDuration = enemy.random().Range(0.0f, 1.0f);
+  EnemyStateBase::ToIdleState();
+}
+
+void EnemyStateBase::EndAfterKnockOut(float& endTimer) {
+  constexpr float kEndDelay = 2;  // s of knock-out seen before the end state
+  Player* fighter = enemy.player.get();
+  if (fighter == nullptr || !fighter->KnockOutBool) return;
+  endTimer += enemy.time().deltaTime;
+  if (endTimer >= kEndDelay) EnemyStateBase::ToEndState();
 }
 
 void EnemyStateBase::ToIdleState() { SwitchTo(enemy.idleState.get()); }

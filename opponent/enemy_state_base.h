@@ -25,4 +25,8 @@ class EnemyStateBase : public IEnemyState {
 
  protected:
   void SwitchTo(IEnemyState* next);
+  // The switch to the resting state draws how long it rests first.
+  void ToIdleAfterDrawingRest();
+  // Counts the frames the fighter is seen knocked out; after 2 s of them, the end state.
+  void EndAfterKnockOut(float& endTimer);
 };

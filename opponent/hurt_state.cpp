@@ -47,7 +47,4 @@ void HurtState::ToAttackState() {
   EnemyStateBase::ToAttackState();
 }
 
-void HurtState::ToIdleState() {
-  enemy.idleDuration = enemy.random().Range(0.0f, 1.0f);
-  EnemyStateBase::ToIdleState();
-}
+void HurtState::ToIdleState() { ToIdleAfterDrawingRest(); }

@@ -51,7 +51,4 @@ void IntroState::ToAttackState2() {
   idleTimer = 0;
 }
 
-void IntroState::ToIdleState() {
-  enemy.idleDuration = enemy.random().Range(0.0f, 1.0f);
-  EnemyStateBase::ToIdleState();
-}
+void IntroState::ToIdleState() { ToIdleAfterDrawingRest(); }

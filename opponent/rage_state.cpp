@@ -14,7 +14,6 @@ constexpr int kFlurryEntries = 9;   // entries 17..25
 constexpr int kTauntOutOf = 10;
 constexpr int kTauntBelow = 3;
 constexpr int kDefenceKinds = 4;
-constexpr float kEndDelay = 2;  // s of knock-out seen before the end state
 }  // namespace
 
 void RageState::UpdateState() {
@@ -22,11 +21,7 @@ void RageState::UpdateState() {
     SequenceOfAttacks();
     doOnce = false;
   }
-  Player* fighter = enemy.player.get();
-  if (fighter != nullptr && fighter->KnockOutBool) {
-    endTimer += enemy.time().deltaTime;
-    if (endTimer >= kEndDelay) ToEndState();
-  }
+  EndAfterKnockOut(endTimer);
 }
 
 void RageState::RageInit() {

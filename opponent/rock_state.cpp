@@ -14,7 +14,6 @@ constexpr int kOpeningRowMin = 1;
 constexpr int kOpeningRowEnd = 24;  // exclusive
 constexpr int kLaterRowEnd = 9;     // exclusive: later combinations 0..8
 constexpr int kThrowsPerCombination = 2;  // more than this, a new combination
-constexpr float kEndDelay = 2;
 }  // namespace
 
 void RockState::UpdateState() {
@@ -26,11 +25,7 @@ void RockState::UpdateState() {
     waitForNextTimer += enemy.time().deltaTime;
     if (waitForNextTimer > enemy.random().Range(kWaitMin, kWaitMax)) NextAttack();
   }
-  Player* fighter = enemy.player.get();
-  if (fighter != nullptr && fighter->KnockOutBool) {
-    endTimer += enemy.time().deltaTime;
-    if (endTimer >= kEndDelay) ToEndState();
-  }
+  EndAfterKnockOut(endTimer);
 }
 
 void RockState::Opening() {

@@ -150,7 +150,10 @@ RocketPhaseManager* StatePatternEnemy::ObstaclesOrNull() {
 }
 
 void StatePatternEnemy::ShowColour(engine::Color colour) {
-  if (!rendererFlag) return;  // the flag is a developer aid; a scene may leave it out
+  if (!rendererFlag) {
+    MissingOnce("state flag renderer (rendererFlag)");
+    return;
+  }
   rendererFlag->material().SetColor(kColourProperty, colour);
 }
 

@@ -108,10 +108,10 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
   AddSpriteWithController(belt, kBodySortingOrder + 1, kBeltController);
 
   // The parry and block boxes are raised only by the clips that key them.
-  for (const ReceivingBox& spec : kReceivingBoxes) {
-    auto& box = AddBox(scene, body.transform(), spec.tag, spec.tag, spec.rect);
-    box.priority = spec.priority;
-    box.SetEnabled(spec.enabled);
+  for (const ReceivingBox& entry : kReceivingBoxes) {
+    auto& box = AddBox(scene, body.transform(), entry.tag, entry.tag, entry.rect);
+    box.priority = entry.priority;
+    box.SetEnabled(entry.enabled);
   }
   for (const HitBox& hit : kHitBoxes) AddBox(scene, body.transform(), hit.name, hit.tag, hit.rect).SetEnabled(false);
 

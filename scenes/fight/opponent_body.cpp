@@ -94,7 +94,7 @@ engine::Prefab BagBodyTemplate() {
             for (const BoxSpec& spec : kBoxes) AddBox(boxes, spec);
             engine::Object& strikes =
                 root.scene().CreateObject(std::string(BagStrikeSceneName::kBagStrikes), &root.transform());
-            for (const StrikeBoxSpec& spec : kStrikeBoxes)
-              AddTrigger(strikes, spec.tag, spec.left, spec.right, spec.bottom, spec.top).SetEnabled(false);
+            for (const StrikeBoxSpec& strike : kStrikeBoxes)
+              AddTrigger(strikes, strike.tag, strike.left, strike.right, strike.bottom, strike.top).SetEnabled(false);
           }};
 }

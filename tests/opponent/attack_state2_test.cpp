@@ -41,7 +41,9 @@ TEST_F(MachineTest, AnAttackCallThrowsARegularAMemoryOrASpecialAttack) {
       world.random().ScriptInts({1, c.r, 0});
     }
     main->SequenceOfAttacks();
-    if (c.raised != nullptr) EXPECT_TRUE(Raised(c.raised));
+    if (c.raised != nullptr) {
+      EXPECT_TRUE(Raised(c.raised));
+    }
     EXPECT_EQ(Calls(bag->calls, "MemoryAtk"), c.memory ? 1 : 0);
     EXPECT_EQ(main->regularAttacksDone, c.doneAfter);
     EXPECT_EQ(main->attacksDone, c.attacksDoneAfter);
@@ -94,8 +96,12 @@ TEST_F(MachineTest, EachSpecialCodeActsOrPlaysItsEntryWhenItsGateIsShut) {
     main->waitForRageState = c.rageCoolDown;
     world.random().ScriptInts({0});
     main->BagSpecialAttack();
-    if (c.raised != nullptr) EXPECT_TRUE(Raised(c.raised));
-    if (c.handOver != nullptr) EXPECT_EQ(Calls(bag->calls, c.handOver), 1);
+    if (c.raised != nullptr) {
+      EXPECT_TRUE(Raised(c.raised));
+    }
+    if (c.handOver != nullptr) {
+      EXPECT_EQ(Calls(bag->calls, c.handOver), 1);
+    }
     if (c.code == 5 && c.handOver != nullptr) {
       EXPECT_EQ(enemy->currentState, enemy->obstacleState.get());
       EXPECT_FLOAT_EQ(main->waitForNextObstacleStateTimer, 0);

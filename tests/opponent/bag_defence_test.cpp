@@ -7,6 +7,9 @@
 #include "engine/time/time.h"
 #include "machine_fixture.h"
 #include "opponent/attack_table.h"
+#include "engine/physics/box_collider_2d.h"
+#include "opponent/bag_attacking_check.h"
+#include "presentation/object_pooler.h"
 
 namespace {
 
@@ -271,6 +274,90 @@ TEST_F(MachineTest, OnlyAnUppercutDrawsANewCharge) {
   const float charge = bag->bodyAnimator->GetFloat("uppercutChargeTime");
   EXPECT_GE(charge, 0.6f);
   EXPECT_LE(charge, 2.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// A memory attack shows its hint, waits out the body's lead-in and throws its row armoured.
+TEST_F(MachineTest, AMemoryAttackShowsItsHintAndThrowsItsRow) {
+  engine::Object* hint = world.Find("hint123");
+  ASSERT_NE(hint, nullptr);
+  bag->MemoryAtk(17);  // "overhead", "duffCity", "smugPunch"
+  bool hinted = false;
+  for (int f = 0; f < 60 * 3 && !Raised("overhead"); ++f) {
+    run.StepFrame();
+    hinted = hinted || hint->activeSelf();
+  }
+  EXPECT_TRUE(hinted);
+  EXPECT_TRUE(Raised("overhead"));
+  EXPECT_TRUE(bag->armoredAtk);
+  EXPECT_TRUE(bag->goForMemoryAttack);
+  for (int f = 0; f < 60 * 3 && !Raised("duffCity"); ++f) run.StepFrame();
+  EXPECT_FALSE(bag->armoredAtk);  // the triple's hand-over drops the armour
+  EXPECT_GT(SecondsUntil("AtkDone", 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MachineTest, ACounterMarksItselfFromItsPoseUntilTheBagIsIdleAgain) {
+  bag->SupPunch();
+  EXPECT_FALSE(bag->doingSupPunch);  // not before the body is in its pose
+  for (int f = 0; f < 30 && !bag->bodyAnimator->IsInState("B_supPunch"); ++f) run.StepFrame();
+  run.StepFrame();
+  EXPECT_TRUE(bag->doingSupPunch);
+  // The clip's own event clears the mark before the pose ends (its blow's hit-stop may hold it).
+  bool clearedInPose = false;
+  for (int f = 0; f < 180 && bag->bodyAnimator->IsInState("B_supPunch"); ++f) {
+    run.StepFrame();
+    clearedInPose = clearedInPose || (!bag->doingSupPunch && bag->bodyAnimator->IsInState("B_supPunch"));
+  }
+  EXPECT_TRUE(clearedInPose);
+  run.StepSeconds(0.5);
+  bag->DropKick();
+  for (int f = 0; f < 60 && !bag->doingDropKick; ++f) run.StepFrame();
+  EXPECT_TRUE(bag->doingDropKick);
+  for (int f = 0; f < 120 && !bag->bodyAnimator->IsInState("bagBodyIdle"); ++f) run.StepFrame();
+  run.StepFrame();
+  EXPECT_FALSE(bag->doingDropKick);
+}
+
+TEST_F(MachineTest, TheRelayPassesOnlyTheFirstFourEndsAndArmsThePooledStrike) {
+  auto* relay = bag->bagBodyGO->GetComponent<TransitionSignal>();
+  for (int i : {4, 5, 7, 8, -1}) {
+    relay->SendAttackDone(i);
+    EXPECT_FALSE(bag->transitOutAttack) << i;
+  }
+  relay->SendAttackDone(3);
+  EXPECT_TRUE(bag->transitOutAttack);
+  bag->transitOutAttack = false;
+
+  relay->Attack(0);
+  engine::Object* armed = nullptr;
+  for (auto& ref : ObjectPooler::Current()->pooledHitPrefabs) {
+    if (ref && ref->activeSelf()) armed = ref.get();
+  }
+  ASSERT_NE(armed, nullptr);
+  const engine::Vec3 at = bag->transform().position() + engine::Vec3{-3.07f, 2.77f, 0};
+  EXPECT_NEAR(armed->transform().position().x, at.x, 1e-4);
+  EXPECT_NEAR(armed->transform().position().y, at.y, 1e-4);
+  EXPECT_TRUE(armed->GetComponent<engine::BoxCollider2D>()->enabled());
+}
+
+// The arrival box touching the punish box clears the rage mark, though the rage runs on.
+TEST_F(MachineTest, TheArrivalOnThePunishBoxClearsTheRageMark) {
+  auto* rhythm = world.Find(SceneName::kRhythmBarPrime)->GetComponent<RhythmBar>();
+  auto* check = world.Find(BagStrikeSceneName::kBagStrikeArrival)->GetComponent<BagAttackingCheck>();
+  bag->rageMode = true;
+  rhythm->calls.clear();
+  engine::Object& punish = scene->CreateObject("punish");
+  punish.tag = std::string(BagBoxTag::kPunishedHurtBox);
+  check->OnTriggerEnter2D(punish.AddComponent<engine::BoxCollider2D>());
+  EXPECT_FALSE(bag->rageMode);
+  EXPECT_EQ(Calls(rhythm->calls, "SetState(2)"), 1);
 }
 
 }  // namespace

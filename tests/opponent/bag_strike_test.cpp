@@ -126,13 +126,17 @@ TEST_F(StrikeTest, EachStrikeResolvesEachOfItsBoxesOnce) {
     }
     EXPECT_FALSE(box->enabled());
     EXPECT_EQ(Calls(player->calls, c.fighterCall), 1);
-    if (c.reel != nullptr) EXPECT_TRUE(Raised(c.reel));
+    if (c.reel != nullptr) {
+      EXPECT_TRUE(Raised(c.reel));
+    }
     const std::string stop = c.stop;
     const bool byFfm = stop.rfind("FFM", 0) == 0;
     const std::string length = stop.substr(stop.find('('));
     EXPECT_EQ(Calls(byFfm ? ffm->calls : fx->calls, "FreezeFrame" + length), 1);
     // A parried bag adds its own short stop through FXManager.
-    if (c.reel == nullptr) EXPECT_EQ(Calls(byFfm ? fx->calls : ffm->calls, "FreezeFrame"), 0);
+    if (c.reel == nullptr) {
+      EXPECT_EQ(Calls(byFfm ? fx->calls : ffm->calls, "FreezeFrame"), 0);
+    }
     const std::string spark = c.spark;
     const long sparks = Calls(fx->calls, "HitSpark") + Calls(fx->calls, "ParrySpark") + Calls(fx->calls, "BlockSpark");
     if (spark.empty()) {
@@ -140,7 +144,9 @@ TEST_F(StrikeTest, EachStrikeResolvesEachOfItsBoxesOnce) {
     } else {
       EXPECT_EQ(std::count(fx->calls.begin(), fx->calls.end(), spark), 1);
     }
-    if (shake != nullptr) EXPECT_EQ(Calls(shake->calls, "Shake"), c.shakes ? 1 : 0);
+    if (shake != nullptr) {
+      EXPECT_EQ(Calls(shake->calls, "Shake"), c.shakes ? 1 : 0);
+    }
     if (c.gone < 0) {
       run.StepSeconds(1.5);
       EXPECT_TRUE(alive);

@@ -87,3 +87,117 @@ TEST_F(DuelTest, AKnockOutEndsTheFightTwoSecondsLaterOnce) {
 }
 
 }  // namespace
+
+// Scenario "duel_scripted": punch and kick taps through the zones every 0.8 s.
+namespace {
+
+TEST_F(DuelTest, TapsMeetTheGuardsAndAHighScoreSpeedsTheBagUp) {
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
+  bool punch = true;
+  double nextTap = Now();
+  bool sawGuard = false;
+  while (Now() < 20) {
+    if (Now() >= nextTap) {
+      engine::TapAt(run, punch ? engine::Vec2{837, 1152} : engine::Vec2{837, 528});
+      punch = !punch;
+      nextTap += 0.8;
+    }
+    run.StepFrame();
+    const std::string& state = bag->bodyAnimator->currentStateName();
+    sawGuard = sawGuard || state.rfind("B_guard", 0) == 0;
+  }
+  EXPECT_TRUE(sawGuard);
+  EXPECT_GT(Count(bag->calls, "SuccesfullBlock"), 0);
+  EXPECT_GT(Count(enemy->calls, "BlockingDone"), 0);
+
+  auto* score = world.Find("Score")->GetComponent<Score>();
+  score->SetScore(48);
+  EXPECT_EQ(bag->bagDifficulty, 4);
+  EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat("bagStartupSpeed"), 1.1f);
+  // At that pace an attack comes at least every 4.2 s of scaled time.
+  double lastAttack = Now();
+  double longestGap = 0;
+  int attacks = enemy->attackState2->regularAttacksDone;
+  long thrown = Count(enemy->calls, "AtkDone");
+  const double until = Now() + 30;
+  while (Now() < until) {
+    run.StepFrame();
+    const long nowThrown = Count(enemy->calls, "AtkDone") + Count(enemy->calls, "InterruptedAttack");
+    if (nowThrown != thrown || enemy->attackState2->regularAttacksDone != attacks) {
+      longestGap = std::max(longestGap, Now() - lastAttack);
+      lastAttack = Now();
+      thrown = nowThrown;
+      attacks = enemy->attackState2->regularAttacksDone;
+    }
+  }
+  EXPECT_LE(longestGap, 4.2 + 0.1);
+}
+
+}  // namespace
+
+// Scenario "specials".
+namespace {
+
+TEST_F(DuelTest, ARageSpecialFlurriesAndReturnsToTheDuel) {
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
+  bag->SwitchRageOn();
+  ASSERT_EQ(enemy->currentState, enemy->rageState.get());
+  const double start = Now();
+  run.StepFrames(2);
+  EXPECT_TRUE(bag->doingAttack);
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 25));
+  EXPECT_NEAR(Now() - start, 19.3, 0.6);  // the rage clock is scaled time
+  EXPECT_TRUE(enemy->attackState2->waitForRageState);
+}
+
+TEST_F(DuelTest, TheFirstObstacleSpecialHandsOverAndComesBack) {
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
+  enemy->attackState2->availableIndexes = {5};
+  enemy->attackState2->currentBagType = 0;  // a default bag
+  enemy->attackState2->BagSpecialAttack();
+  ASSERT_EQ(enemy->currentState, enemy->obstacleState.get());
+  const double start = Now();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 5));
+  EXPECT_NEAR(Now() - start, 2.2, 0.2);
+}
+
+TEST_F(DuelTest, TenHitsBreakAStoneSpecial) {
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
+  bag->ClobberingTime();
+  ASSERT_EQ(enemy->currentState, enemy->rockState.get());
+  for (int hit = 0; hit < 10 && enemy->currentState == enemy->rockState.get(); ++hit) {
+    bag->HurtHigh();
+    run.StepSeconds(0.5);
+  }
+  EXPECT_EQ(enemy->currentState, enemy->attackState2.get());
+  EXPECT_TRUE(enemy->attackState2->waitForStoned);
+}
+
+TEST_F(DuelTest, ExamTwoRunsAMinuteWithAnEmptyPool) {
+  Load(2);
+  run.StepSeconds(60);
+  EXPECT_EQ(Warnings(), 0u);
+  EXPECT_TRUE(enemy->attackState2->availableIndexes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial keeps the machine in its tutorial state: the bag never attacks on its own.
+TEST_F(DuelTest, TheTutorialsBagNeverAttacksOnItsOwn) {
+  Load(91);
+  bool attacked = false;
+  while (Now() < 15) {
+    run.StepFrame();
+    attacked = attacked || bag->doingAttack;
+  }
+  EXPECT_FALSE(attacked);
+  EXPECT_EQ(enemy->currentState, enemy->tutorialState.get());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/bag_names.h"
 #include "engine/time/time.h"
+#include "common/scene_index.h"
 #include "fight/tutorial_state.h"
 #include "machine_fixture.h"
 #include "opponent/end_state.h"
@@ -33,7 +34,9 @@ TEST_F(MachineTest, ScoreBandsRaiseTheBagAndKeepItAfterAReset) {
     enemy->CheckScore(b.score);
     EXPECT_EQ(bag->bagDifficulty, b.bagDifficulty);
     EXPECT_EQ(enemy->cpuDifficulty, b.cpuDifficulty);
-    if (b.score >= 20) EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat(BagBodyParam::kBagStartupSpeed), b.speed);
+    if (b.score >= 20) {
+      EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat(BagBodyParam::kBagStartupSpeed), b.speed);
+    }
     EXPECT_EQ(enemy->startingRangeOfAtks, b.from);
     EXPECT_EQ(enemy->endRangeOfAtks, b.to);
     EXPECT_FLOAT_EQ(enemy->stateDuration, b.duration);
@@ -164,6 +167,34 @@ TEST_F(MachineTest, TheTutorialStartGivesTheControlsAndTheEndlessSwitchRunsTheIn
   enemy->ToEndlessMode();
   EXPECT_EQ(enemy->currentState, enemy->introState.get());
   EXPECT_EQ(enemy->introState->tutorialOrEndlessExam, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A machine on its own, without its cast: every call it cannot make is logged once and skipped.
+TEST(LoneMachine, RunsItsIntroAndDuelWithoutItsCast) {
+  engine::World world;
+  engine::HeadlessRunner run{world};
+  engine::Log::Clear();
+  world.LoadSceneNow(SceneIndex::kFight, "lone", [](engine::Scene& s) {
+    s.CreateObject("machine").AddComponent<StatePatternEnemy>();
+  });
+  auto* machine = world.Find("machine")->GetComponent<StatePatternEnemy>();
+  run.StepSeconds(8);
+  EXPECT_EQ(machine->currentState, machine->attackState2.get());
+  machine->Hurt();
+  machine->AtkDone();
+  machine->BlockingDone();
+  machine->CheckScore(50);
+  machine->DoneSpawningBarrels();
+  machine->attackState2->availableIndexes = {5, 8, 9, 7};
+  for (int k = 0; k < 8; ++k) machine->attackState2->BagSpecialAttack();
+  run.StepSeconds(2);
+  long noBag = 0;
+  for (const auto& line : engine::Log::Lines()) noBag += line.text.find("no Bag tagged") != std::string::npos;
+  EXPECT_EQ(noBag, 1);
 }
 
 }  // namespace
