@@ -18,7 +18,7 @@
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
-#include "engine/input/touch_script.h"
+#include "engine/input/scripted_touches.h"
 #include "fight/score.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
