@@ -41,8 +41,10 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildScorePage(parts, main.transform());
   BuildOptionsPage(parts, main.transform());
   BuildCustomizePage(parts, main.transform());
+  // The ad buttons belong to the front page, so the other pages do not show them.
+  engine::Transform* front = main.transform().Find("FrontPage");
+  BuildMenuServices(scene, front ? *front : main.transform());
   main.SetActive(false);
   BuildDoors(parts, canvas.transform());
-  BuildMenuServices(scene, canvas.transform());
   BuildVendingAndShop(scene, canvas.transform());
 }

@@ -22,7 +22,7 @@
 
 namespace {
 constexpr engine::Vec2 kAdButtonSize{480, 110};
-constexpr float kAdButtonY = 560;
+constexpr float kAdButtonY = -540;  // under the doors, clear of the carousel and the developer row
 constexpr float kAdButtonX = 265;
 
 void BuildAdButtons(engine::Scene& scene, engine::Transform& root, const ServicesSettings& settings) {
