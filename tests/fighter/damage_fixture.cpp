@@ -13,10 +13,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "fight/score.h"
+#include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "fighter/player_health.h"
 #include "opponent/bag.h"
+#include "opponent/state_pattern_enemy.h"
 #include "presentation/audio_manager.h"
 #include "scenes/scene_list.h"
 
@@ -29,6 +31,7 @@ engine::WorldOptions Options(bool developer) {
   return options;
 }
 constexpr double kIntroOver = 5;  // s: the intro, the ready banner and the controls coming on
+constexpr int kIntroFrames = static_cast<int>(kIntroOver * 60);
 }  // namespace
 
 DamageFixture::DamageFixture(DamageOptions options) : world(Options(options.developerBuild)) {
@@ -37,10 +40,22 @@ DamageFixture::DamageFixture(DamageOptions options) : world(Options(options.deve
   for (const auto& [key, value] : options.prefs) world.prefs().SetInt(key, value);
   RegisterGameScenes(world.sceneManager());
   world.sceneManager().LoadNow(SceneIndex::kFight);
-  run.StepSeconds(kIntroOver);
   p = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
   hub = world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
-  bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  engine::Object* bagObject = world.FindWithTag(ObjectTag::kBag);
+  bag = bagObject->GetComponent<Bag>();
+  enemy = bagObject->GetComponent<StatePatternEnemy>();
+  int frames = 0;
+  if (options.parkedBag && enemy != nullptr) {
+    // The intro hands over to the attacking state in the frame the controls come on; the bag is
+    // parked before that state's first step, its boxes on.
+    while (!p->controlsBool && frames < kIntroFrames) {
+      run.StepFrame();
+      ++frames;
+    }
+    enemy->currentState = enemy->tutorialState.get();
+  }
+  run.StepFrames(kIntroFrames - frames);
   audio = world.Find(SceneName::kAudioManager)->GetComponent<AudioManager>();
   score = world.Find(SceneName::kScore)->GetComponent<Score>();
   body = p->playerAnimator.get();

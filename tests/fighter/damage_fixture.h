@@ -18,11 +18,15 @@ class Bag;
 class PlayerHealth;
 class Player;
 class Score;
+class StatePatternEnemy;
 class UIManager;
 
 struct DamageOptions {
   std::vector<std::pair<std::string, int>> prefs;
   bool developerBuild = true;
+  // Parks the opponent's machine in its do-nothing tutorial state as the controls come on, so the
+  // fighter's tests meet a bag that neither attacks nor guards; false lets the duel run.
+  bool parkedBag = true;
 };
 
 class DamageFixture {
@@ -34,6 +38,7 @@ class DamageFixture {
   Player* p = nullptr;
   UIManager* hub = nullptr;
   Bag* bag = nullptr;
+  StatePatternEnemy* enemy = nullptr;
   AudioManager* audio = nullptr;
   Score* score = nullptr;
   engine::Animator* body = nullptr;

@@ -1,9 +1,9 @@
 // The headless scenario "fighter_damage": the seeded endless fight with no input but scripted
 // holds on the heavy zones, beaten to a knock-out, revived, and beaten again.
 //
-// The bag's own strikes and its end state land with the opponent's AI; until then a stand-in on
-// the scene strikes the fighter through the hurt entries the strikes call, and plays the end
-// state's part (the fight-over flags 2 s after the knock-out, then the bag's celebration).
+// The fixture parks the bag's machine, so the blows are counted exactly: a stand-in on the scene
+// strikes the fighter through the hurt entries the bag's strikes call, and plays the end state's
+// part (the fight-over flags 2 s after the knock-out, then the bag's celebration).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -20,9 +20,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "fight/tutorial_manager.h"
+#include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
+#include "opponent/attack_state2.h"
+#include "opponent/state_pattern_enemy.h"
 #include "fighter/player_skills.h"
 #include "fighter/touch_examples.h"
 #include "presentation/move_cam.h"
@@ -54,6 +57,7 @@ class FighterIntroInput {
     player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
     hub = world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
     zones = world.Find(SceneName::kTouchExamples)->GetComponent<touchExamples>();
+    enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
     player->exMeter = 100;
   }
 
@@ -63,6 +67,12 @@ class FighterIntroInput {
   }
   void Step() {
     runner.StepFrame();
+    // The intro hands over to the attacking state in the frame the controls come on; a parked
+    // bag goes to its do-nothing state before that state's first step.
+    if (parkBag && enemy != nullptr && player->controlsBool && enemy->currentState == enemy->attackState2.get()) {
+      enemy->currentState = enemy->tutorialState.get();
+      parkBag = false;
+    }
     Note("ReadyFight", hub->calls);
     Note("TurnMovementColliderON", hub->calls);
     Note("SkipReset", player->calls);
@@ -82,6 +92,9 @@ class FighterIntroInput {
   Player* player = nullptr;
   UIManager* hub = nullptr;
   touchExamples* zones = nullptr;
+  StatePatternEnemy* enemy = nullptr;
+  // Keeps the bag from attacking once the fight starts, for scenarios about the fighter's input.
+  bool parkBag = false;
   std::map<std::string, double> firstSeen;
 
  private:
@@ -131,6 +144,7 @@ TEST(FighterIntroInputTest, AnEarlySkipEndsTheOpponentsIntroOnly) {
 
 TEST(FighterIntroInputTest, ASkipAfterTheDelayCutsTheIntroThenGesturesReachTheFighter) {
   FighterIntroInput s(0);
+  s.parkBag = true;
   s.RunTo(0.5);
   engine::TapAt(s.runner, sp::kNoZone);
   s.Step();
