@@ -44,5 +44,5 @@ void BuildMenuScene(engine::Scene& scene) {
   main.SetActive(false);
   BuildDoors(parts, canvas.transform());
   BuildMenuServices(scene, canvas.transform());
-  BuildVendingAndShop(scene, canvas.transform());
+  BuildVendingAndShop(parts, canvas.transform());
 }
