@@ -15,6 +15,7 @@
 #include "progression/menu_sound_manager.h"
 #include "progression/menu_stats.h"
 #include "progression/player_stats.h"
+#include "progression/shop_manager.h"
 
 namespace {
 constexpr float kTitleCloseDelay = 0.2f;  // s after START: the doors have closed over the title
@@ -141,7 +142,16 @@ void HomeManager::GoToCustomize() {
   SetActive(customizeGO, true);
 }
 
-void HomeManager::ActivateShop(int /*ignored*/) { SetActive(shopGO, true); }
+// The shown shop climbs to its specials, so the consumables are in view.
+void HomeManager::ActivateShop(int /*ignored*/) {
+  SetActive(shopGO, true);
+  ShopManager* shop = shopGO ? shopGO->GetComponentInChildren<ShopManager>(true) : nullptr;
+  if (shop == nullptr) {
+    Missing("ShopManager");
+    return;
+  }
+  shop->ScrollUpToSpecials();
+}
 void HomeManager::DeactivateShop() { SetActive(shopGO, false); }
 void HomeManager::ClosePopup() { SetActive(popupGO, false); }
 

@@ -46,5 +46,5 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildMenuServices(scene, front ? *front : main.transform());
   main.SetActive(false);
   BuildDoors(parts, canvas.transform());
-  BuildVendingAndShop(scene, canvas.transform());
+  BuildVendingAndShop(parts, canvas.transform());
 }

@@ -69,10 +69,9 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   BackButton(parts, root, -820);
   page.SetActive(false);
 
-  engine::Image& shop = menu_widgets::Box(scene, startPage2, "ShopPanel", kShopColour, {0, 0}, {1000, 1500});
+  // The gold shop fills this page (BuildShopPanel), its CLOSE bound to DeactivateShop.
+  engine::Image& shop = menu_widgets::Box(scene, startPage2, "ShopPanel", kShopColour, {0, 0}, {1080, 1920});
+  shop.rectTransform().StretchToParent();
   parts.home.shopGO = &shop.gameObject();
-  Label(scene, shop.transform(), "ShopTitle", "SHOP", {0, 650});
-  menu_widgets::TextButton(scene, shop.transform(), "ShopClose", "CLOSE", {0, -650},
-                           On(home, &HomeManager::DeactivateShop));
   shop.gameObject().SetActive(false);
 }

@@ -97,7 +97,7 @@ void BuildDoorRow(MenuParts& parts, engine::Transform& front) {
   for (const char* name : {"ScoresButtonText", "DojoButtonText", "OptionsButtonText", "ShopButtonText"}) {
     if (engine::Object* label = parts.scene.Find(name)) label->GetComponent<engine::Text>()->fontSize = kDoorFont;
   }
-  // x 440 stays free for the vending machine's door.
+  // x 440 is the vending machine's door (BuildVendingAndShop).
 }
 
 // The exam the panel shows, set by the carousel button that opened it.

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "progression/daily_shop_button.h"
+#include "progression/home_manager.h"
 #include "progression/shop_manager.h"
 #include "scenes/menu/vending_and_shop.h"
 #include "scenes/menu_widgets.h"
@@ -23,7 +24,6 @@ constexpr const char* kSpriteFolder = "menu_shop";
 constexpr std::array<const char*, 6> kDailyIcons = {"icon_gold", "icon_ticket", "icon_bluecoin",
                                                     "icon_assist", "icon_shell", "icon_flask"};
 constexpr int kSmallFont = 44;
-constexpr engine::Color kPage{0.12f, 0.1f, 0.08f, 1};
 constexpr engine::Color kLightBacking{0.9f, 0.9f, 0.9f, 1};
 constexpr engine::Color kRow{0.25f, 0.22f, 0.2f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
@@ -154,25 +154,18 @@ void BuildConfirmBox(engine::Scene& scene, engine::Transform& shopObject, ShopMa
 }
 }  // namespace
 
-engine::Transform& BuildShopPanel(engine::Scene& scene, engine::Transform& canvas) {
-  // The home screen's shop page; until it lands, the front page's SHOP button shows this page
-  // and CLOSE hides it.
-  engine::Image& page = menu_widgets::Box(scene, canvas, "ShopPage", kPage, {0, 0}, {1080, 1920});
-  page.rectTransform().StretchToParent();
-  engine::Object& shopObject = scene.CreateObject(std::string(MenuSceneName::kEmptyGOShop), &page.gameObject().transform());
+void BuildShopPanel(engine::Scene& scene, engine::Transform& page, HomeManager& home) {
+  engine::Object& shopObject = scene.CreateObject(std::string(MenuSceneName::kEmptyGOShop), &page);
   engine::RectTransform::Of(shopObject).StretchToParent();
   auto& shop = shopObject.AddComponent<ShopManager>();
   shop.ShopButtonOneGO = DailyButtonTemplate();
   engine::Transform& self = shopObject.transform();
   BuildList(scene, self, shop);
   BuildMoneyPanel(scene, self);
-  const engine::Ref<engine::Object> pageRef(page.gameObject());
   menu_widgets::TextButton(scene, self, "CloseShopButton", "CLOSE", kClosePosition,
-                           [pageRef] {
-                             if (pageRef) pageRef->SetActive(false);
+                           [ref = engine::Ref<HomeManager>(home)] {
+                             if (ref) ref->DeactivateShop();
                            },
                            {280, 120});
   BuildConfirmBox(scene, self, shop);
-  page.gameObject().SetActive(false);
-  return page.gameObject().transform();
 }

@@ -4,10 +4,13 @@ namespace engine {
 class Scene;
 class Transform;
 }  // namespace engine
+struct MenuParts;
+class HomeManager;
 
-// The whole of it, on the menu canvas: the shop page, then the vending screen over every page.
-void BuildVendingAndShop(engine::Scene& scene, engine::Transform& canvas);
-// The shop page (hidden at load); the returned object is what the front page shows.
-engine::Transform& BuildShopPanel(engine::Scene& scene, engine::Transform& canvas);
+// The whole of it: the shop inside the home screen's shop page, the vending screen over every
+// page on the menu canvas, and its VENDING door on the front page.
+void BuildVendingAndShop(MenuParts& parts, engine::Transform& canvas);
+// The gold shop, filling the home screen's shop page; its CLOSE hides the page.
+void BuildShopPanel(engine::Scene& scene, engine::Transform& page, HomeManager& home);
 // "Panel_VendingMachine", active at load: the machine's creation hides it.
 engine::Transform& BuildVendingScreen(engine::Scene& scene, engine::Transform& canvas);

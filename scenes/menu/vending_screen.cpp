@@ -7,6 +7,7 @@
 #include "common/menu_scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/resources.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/count_down_manager.h"
+#include "progression/home_manager.h"
 #include "progression/vending_machine.h"
+#include "scenes/menu/menu_parts.h"
 #include "scenes/menu/vending_and_shop.h"
 #include "scenes/menu_widgets.h"
 
@@ -55,6 +58,10 @@ constexpr engine::Vec2 kCoinRow{0, -280};
 constexpr float kButtonRowY = -440;
 constexpr engine::Vec2 kRowButtonSize{440, 140};
 constexpr engine::Vec2 kCountDownPosition{0, -650};
+// The VENDING door takes the free place at the end of the front page's door row.
+constexpr engine::Vec2 kVendingDoorAt{440, -350};
+constexpr engine::Vec2 kVendingDoorSize{200, 120};
+constexpr int kVendingDoorFont = 40;
 
 std::shared_ptr<const engine::Sprite> Sprite(const char* name) { return engine::Resources::Find(kSpriteFolder, name); }
 
@@ -198,30 +205,37 @@ engine::Transform& BuildVendingScreen(engine::Scene& scene, engine::Transform& c
   return panel;
 }
 
-void BuildVendingAndShop(engine::Scene& scene, engine::Transform& canvas) {
-  engine::Transform& shop = BuildShopPanel(scene, canvas);
+void BuildVendingAndShop(MenuParts& parts, engine::Transform& canvas) {
+  engine::Scene& scene = parts.scene;
+  HomeManager& home = parts.home;
+  if (home.shopGO) {
+    BuildShopPanel(scene, home.shopGO->transform(), home);
+  } else {
+    engine::Log::Warn("menu: no shop page for the shop");
+  }
   engine::Transform& vending = BuildVendingScreen(scene, canvas);
-  const engine::Ref<engine::Object> shopPage(shop.gameObject());
   const engine::Ref<engine::Object> screen(vending.gameObject());
   const engine::Ref<VendingMachine> machine(
       vending.Find(MenuSceneName::kVendingManager)->gameObject().GetComponent<VendingMachine>());
-  // Front-page buttons, above the mode buttons: every show of the screen re-reads the coins and
-  // replays the repair look, which the re-shown animator has forgotten.
-  engine::Button& open = menu_widgets::TextButton(scene, canvas, "VendingButton", "VENDING", {-250, 560},
-                                                  [screen, machine] {
-                                                    if (!screen || !machine) return;
-                                                    screen->SetActive(true);
-                                                    machine->CheckStartAnimation();
-                                                    machine->UpdateText();
-                                                  },
-                                                  {420, 120});
-  engine::Button& shopButton = menu_widgets::TextButton(scene, canvas, "ShopButton", "SHOP", {250, 560},
-                                                        [shopPage] {
-                                                          if (shopPage) shopPage->SetActive(true);
-                                                        },
-                                                        {420, 120});
-  // Under the pages, so a shown page covers them.
-  const int firstPage = shop.GetSiblingIndex();
-  open.transform().SetSiblingIndex(firstPage);
-  shopButton.transform().SetSiblingIndex(firstPage + 1);
+  if (!home.frontpageGO) {
+    engine::Log::Warn("menu: no front page for the VENDING door");
+    return;
+  }
+  // The door row's free place: every show of the screen re-reads the coins and replays the
+  // repair look, which the re-shown animator has forgotten.
+  engine::Transform& front = home.frontpageGO->transform();
+  engine::Button& door = menu_widgets::TextButton(scene, front, "VendingButton", "VENDING",
+                           kVendingDoorAt,
+                           [screen, machine] {
+                             if (!screen || !machine) return;
+                             screen->SetActive(true);
+                             machine->CheckStartAnimation();
+                             machine->UpdateText();
+                           },
+                           kVendingDoorSize);
+  // Beside the other doors, under the belt panel that is drawn over the front page.
+  if (engine::Transform* shopDoor = front.Find("ShopButton")) door.transform().SetSiblingIndex(shopDoor->GetSiblingIndex() + 1);
+  if (engine::Object* label = scene.Find("VendingButtonText")) {
+    label->GetComponent<engine::Text>()->fontSize = kVendingDoorFont;
+  }
 }

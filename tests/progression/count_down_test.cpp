@@ -212,7 +212,7 @@ TEST_F(CountDownTest, BadOrFutureStoredTimesRestartTheWaitAndGiveNothingAway) {
     put(SaveKeys::kFreeShopItemTime);
     engine::Log::Clear();
     OpenMenu();
-    Click("ShopButton");
+    ShowShop();
     Frames(1);
     ShopManager* shop = Get<ShopManager>(MenuSceneName::kEmptyGOShop);
     ASSERT_NE(shop, nullptr);

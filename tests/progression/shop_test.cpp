@@ -1,4 +1,5 @@
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,15 @@ namespace {
 struct ShopTest : VendingTest {
   ShopManager* shop = nullptr;
 
-  void OpenShop() {
+  // `dailyDraws` are scripted once the home screen is up, after its marquee's draws.
+  void OpenShop(std::initializer_list<int> dailyDraws = {}) {
     // A stocked machine, so the menu load draws nothing before the daily item.
     if (!prefs().HasKey(SaveKeys::kRewardStatus)) prefs().SetInt(SaveKeys::kRewardStatus, 123123123);
     prefs().SetString(SaveKeys::kVendingTimeOut, Now());
     OpenMenu();
-    Click("ShopButton");
+    EnterHome();
+    random().ScriptInts(dailyDraws);
+    ShowShop();
     Frames(1);  // the daily button's set-up runs on its first frame
     shop = Get<ShopManager>(MenuSceneName::kEmptyGOShop);
     ASSERT_NE(shop, nullptr);
@@ -78,8 +82,7 @@ TEST_F(ShopTest, TheDailyTableFollowsTheSkillsOwnedAndAPaidButtonNeverOffersGold
     for (std::string_view level : {SaveKeys::kAssistLevel, SaveKeys::kShieldLevel, SaveKeys::kFlaskLevel}) {
       prefs().SetInt(level, c.skills > 0 ? 1 : 0);
     }
-    random().ScriptInts({c.lastDraw});
-    OpenShop();
+    OpenShop({c.lastDraw});
     EXPECT_EQ(daily().totalWeight, c.total) << c.name;
     EXPECT_EQ(DailyText(), c.text) << c.name;
     EXPECT_EQ(DailyPrice(), c.price) << c.name;
@@ -96,8 +99,7 @@ TEST_F(ShopTest, TheDailyTableFollowsTheSkillsOwnedAndAPaidButtonNeverOffersGold
 TEST_F(ShopTest, TakingTheFreeItemCreditsItRestartsTheWaitAndPutsAPaidOneInItsPlace) {
   prefs().SetString(SaveKeys::kFreeShopItemTime, HoursAgo(11));
   prefs().SetInt(SaveKeys::kCurrentMoney, 7);
-  random().ScriptInts({29});  // "money"
-  OpenShop();
+  OpenShop({29});  // "money"
   engine::Ref<engine::Object> freeOne(daily().gameObject());
   DailyShopButton* freeButton = &daily();
   Click("DailyShopButton(Clone)");
@@ -115,8 +117,7 @@ TEST_F(ShopTest, TakingTheFreeItemCreditsItRestartsTheWaitAndPutsAPaidOneInItsPl
 
 TEST_F(ShopTest, APaidDailyPressKeepsItsItemOnNoAndRollsANewOneOnConfirm) {
   prefs().SetInt(SaveKeys::kCurrentMoney, 25);
-  random().ScriptInts({0});  // "examTicket"
-  OpenShop();
+  OpenShop({0});  // "examTicket"
   engine::Object* speech = Object(MenuSceneName::kShopSpeechBoxes);
   daily().PressButton();
   EXPECT_TRUE(speech->activeSelf());
@@ -175,7 +176,7 @@ TEST_F(ShopTest, TheShopStartsFromTheStoredGoldAndRedrawsTheTicketLabel) {
   EXPECT_EQ(GoldLabel(), "5");
   Click("CloseShopButton");
   prefs().SetInt(SaveKeys::kCurrentMoney, 25);  // a vending reward
-  Click("ShopButton");
+  ShowShop();
   EXPECT_EQ(GoldLabel(), "25");
   prefs().SetInt(SaveKeys::kCurrentMoney, 12);  // spent in another screen
   prefs().SetInt(SaveKeys::kExamTickets, 4);
@@ -196,6 +197,23 @@ TEST_F(ShopTest, ScrollingUpToTheSpecialsStopsAtTheirHeight) {
   Seconds(2);
   EXPECT_GE(content.anchoredPosition.y, 463);
   EXPECT_LT(content.anchoredPosition.y, 473);
+}
+
+// The front page's SHOP door shows the home screen's shop page, whose list then climbs to the
+// specials on its own; CLOSE hides the page again.
+TEST_F(ShopTest, TheShopDoorShowsItsPageScrolledToTheSpecialsAndCloseHidesIt) {
+  OpenShop();
+  engine::Object* page = Object("ShopPanel");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->activeInHierarchy());
+  EXPECT_EQ(&shop->transform().parent()->gameObject(), page);
+  engine::RectTransform& content = *Get<engine::RectTransform>(MenuSceneName::kShopContent);
+  EXPECT_EQ(content.anchoredPosition.y, 0);
+  Seconds(2);
+  EXPECT_GE(content.anchoredPosition.y, 463);
+  EXPECT_LT(content.anchoredPosition.y, 473);
+  Click("CloseShopButton");
+  EXPECT_FALSE(page->activeSelf());
 }
 
 TEST_F(ShopTest, StoredSumsStopAtTheIntLimit) {

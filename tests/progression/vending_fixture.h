@@ -87,7 +87,25 @@ struct VendingTest : ::testing::Test {
     ASSERT_NE(b, nullptr) << button;
     b->Click();
   }
-  void ShowVending() { Click("VendingButton"); }
+  // The VENDING and SHOP doors are on the home screen: START on the title page opens it once
+  // the doors have closed and opened again.
+  void EnterHome() {
+    engine::Object* home = Object(MenuSceneName::kStartPage2);
+    ASSERT_NE(home, nullptr);
+    if (home->activeSelf()) return;
+    Click("StartButton");
+    Seconds(kDoorsTime);
+    ASSERT_TRUE(home->activeInHierarchy());
+  }
+  static constexpr double kDoorsTime = 1;
+  void ShowVending() {
+    EnterHome();
+    Click("VendingButton");
+  }
+  void ShowShop() {
+    EnterHome();
+    Click("ShopButton");
+  }
   bool VendingShown() { return Object(MenuSceneName::kVendingPanel)->activeSelf(); }
   std::string CoinLabel() { return Get<engine::Text>(MenuSceneName::kBlueCoinsCount)->text; }
   engine::Color CoinColor() { return Get<engine::Text>(MenuSceneName::kBlueCoinsCount)->color; }

@@ -81,6 +81,21 @@ struct PlayTest : VendingTest {
     ShowVending();
     Frames(1);
   }
+  // The next play opens the chest at `index` of the remaining ones and its rewards hold no blue
+  // coin (epic "exp", rare "examTicket" or "money", common "money" or "exp"), so the stored coins
+  // show only what the press took, whatever draws the menu made before.
+  void ScriptPlayWithoutCoins(int index = 0) {
+    ASSERT_LT(static_cast<std::size_t>(index), machine().rewardsList2.size());
+    const int tier = machine().rewardsList2[static_cast<std::size_t>(index)].tier;
+    random().ScriptInts({index});
+    if (tier == 3) {
+      random().ScriptInts({50, 45, 10});
+    } else if (tier == 2) {
+      random().ScriptInts({0, 0});
+    } else {
+      random().ScriptInts({0});
+    }
+  }
 };
 
 // The epic draws: k 0 (slot 0), epic "exp", rare "examTicket", common "money".
@@ -89,6 +104,7 @@ constexpr int kEpicDraws[] = {0, 50, 45, 10};
 TEST_F(PlayTest, ThePressSettlesCoinSlotAndEveryCreditAtOnce) {
   OpenWithChests(5);
   for (int d : kEpicDraws) random().ScriptInts({d});
+  wallet().calls.clear();  // entering the home screen showed the gold
   Click(MenuSceneName::kInsertCoinBtn);
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 4);
   EXPECT_EQ(CoinLabel(), "4");
@@ -183,6 +199,7 @@ TEST_F(PlayTest, ACommonPlayShowsOneRewardAndOpensSooner) {
 
 TEST_F(PlayTest, DuringAPlayPressesAndExitDoNothingUntilTheRewardsAreShown) {
   OpenWithChests(5);
+  ScriptPlayWithoutCoins();
   Click(MenuSceneName::kInsertCoinBtn);
   Seconds(1);
   Click(MenuSceneName::kInsertCoinBtn);
@@ -248,6 +265,7 @@ TEST_F(PlayTest, WithNoCoinThePressSoundsTheErrorAndFlashesTheCount) {
 
 TEST_F(PlayTest, TheLastCoinPlaysWithoutTheErrorOrTheFlash) {
   OpenWithChests(1);
+  ScriptPlayWithoutCoins();
   Click(MenuSceneName::kInsertCoinBtn);
   EXPECT_TRUE(machine().coinInserted);
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 0);
@@ -260,6 +278,7 @@ TEST_F(PlayTest, ACoinArrivingAfterTheMachineWasMadePlaysAtTheNextPress) {
   OpenWithChests(0);
   ASSERT_FALSE(machine().ableToInsertCoin);
   prefs().SetInt(SaveKeys::kBlueCoins, 1);  // as the coin ad does
+  ScriptPlayWithoutCoins();
   Click(MenuSceneName::kInsertCoinBtn);
   EXPECT_TRUE(machine().coinInserted);
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 0);
@@ -301,6 +320,7 @@ TEST_F(PlayTest, DeveloperKeysActOnTheShownMachineButNotDuringAPlay) {
   EXPECT_EQ(machine().AmountActiveRewards(), 9);
   EXPECT_EQ(Int(SaveKeys::kVendingRepairStatus), 0);
   EXPECT_FALSE(prefs().HasKey(SaveKeys::kRepairStartTime));
+  ScriptPlayWithoutCoins();
   press(engine::Key::H);
   ASSERT_TRUE(machine().coinInserted);
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 2);

@@ -39,7 +39,7 @@ TEST_F(VendingTest, TheScreensHaveTheNamedPartsAtTheirPlaces) {
   }
   for (const char* trigger : {"openCommon", "openRare", "openEpic", "exit"}) EXPECT_TRUE(chestAnim().HasParameter(trigger)) << trigger;
 
-  Click("ShopButton");
+  ShowShop();
   Frames(1);
   engine::Object* content = Object(MenuSceneName::kShopContent);
   ASSERT_EQ(content->transform().childCount(), ShopManager::kFixedEntries + 1);
@@ -116,11 +116,11 @@ TEST_F(VendingTest, NinePlaysEmptyTheMachineItRepairsAndTheShopGivesTheDailyItem
   EXPECT_EQ(Int(SaveKeys::kVendingRepairStatus), 0);
   EXPECT_FALSE(prefs().HasKey(SaveKeys::kRepairStartTime));
   EXPECT_EQ(Int(SaveKeys::kBlueCoins), 1 + won);
-  Click("ShopButton");  // the first visit to the shop starts the free item's wait
+  ShowShop();  // the first visit to the shop starts the free item's wait
 
   world->clock().Advance(11 * kHour);
   OpenMenu();
-  Click("ShopButton");
+  ShowShop();
   Frames(1);
   ShopManager& shop = *Get<ShopManager>(MenuSceneName::kEmptyGOShop);
   ASSERT_EQ(shop.dailyButton->freeOrPaid, DailyShopButton::kFree);
@@ -141,7 +141,7 @@ TEST_F(VendingTest, CoinsAndGoldCarryBetweenTheShopAndTheMachine) {
   prefs().SetInt(SaveKeys::kCurrentMoney, 20);
   prefs().SetString(SaveKeys::kVendingTimeOut, Now());
   OpenMenu();
-  Click("ShopButton");
+  ShowShop();
   Frames(1);
   ShopManager& shop = *Get<ShopManager>(MenuSceneName::kEmptyGOShop);
   shop.PressedButton(ShopManager::kBuyBlueCoin);
@@ -158,7 +158,7 @@ TEST_F(VendingTest, CoinsAndGoldCarryBetweenTheShopAndTheMachine) {
   ASSERT_TRUE(RunUntilRewardOpened());
   Click(MenuSceneName::kChestExitBtn);
   Click(MenuSceneName::kExitVendingBtn);
-  Click("ShopButton");
+  ShowShop();
   shop.PressedButton(ShopManager::kBuyTicket);
   shop.PressConfirmButton();
   EXPECT_EQ(Int(SaveKeys::kCurrentMoney), 10);
