@@ -1,9 +1,11 @@
 #pragma once
 // The real fight scene, past its intro, with the obstacle templates from the director. Copies
 // are made far from the fighter and the bag, and stand still unless a test lets them drift, so
-// only the probes a test places (or the calls it makes) reach them.
+// only the probes a test places (or the calls it makes) reach them. The bag rests in its idle
+// state from the moment its intro hands over, so none of its blows, hit-stops or draws come in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,37 @@
 #include "engine/time/time.h"
 #include "fight/score.h"
 #include "fighter/player.h"
+#include "opponent/idle_state.h"
+#include "opponent/intro_state.h"
+#include "opponent/state_pattern_enemy.h"
 #include "presentation/audio_manager.h"
 #include "presentation/fx_manager.h"
 #include "scenes/scene_list.h"
 #include "stage/barrel.h"
 #include "stage/drop_manager.h"
 #include "stage/rocket_phase_manager.h"
+
+// Runs the fight `seconds` from its load; once the bag's intro has handed over (controls on), the
+// bag waits in its idle state with no timer, so it never attacks.
+inline void RunWithTheBagAtRest(engine::World& world, engine::HeadlessRunner& run, double seconds) {
+  const long frames = std::lround(seconds * 60);
+  StatePatternEnemy* enemy = nullptr;
+  for (long f = 0; f < frames; ++f) {
+    run.StepFrame();
+    if (enemy == nullptr) {
+      engine::Object* bag = world.FindWithTag(ObjectTag::kBag);
+      StatePatternEnemy* candidate = bag != nullptr ? bag->GetComponent<StatePatternEnemy>() : nullptr;
+      if (candidate != nullptr && candidate->introState && candidate->currentState != nullptr &&
+          candidate->currentState != candidate->introState.get()) {
+        enemy = candidate;
+        enemy->idleState->waitingIdle = false;
+        enemy->attackBool = false;
+        enemy->currentState = enemy->idleState.get();
+      }
+    }
+  }
+  ASSERT_NE(enemy, nullptr) << "the bag's intro did not hand over";
+}
 
 struct ObstacleTest : ::testing::Test {
   static constexpr engine::Vec3 kAway{-100, 40, 0};
@@ -46,7 +73,7 @@ struct ObstacleTest : ::testing::Test {
     world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
     RegisterGameScenes(world.sceneManager());
     world.sceneManager().LoadNow(SceneIndex::kFight);
-    run.StepSeconds(5);  // the intro, the ready banner and the controls coming on
+    RunWithTheBagAtRest(world, run, 5);  // the intro, the ready banner and the controls coming on
     scene = world.activeScene();
     player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
     score = world.Find(SceneName::kScore)->GetComponent<Score>();

@@ -6,6 +6,7 @@
 
 #include "engine/platform/random.h"
 #include "engine/time/time.h"
+#include "opponent/idle_state.h"
 #include "stage/barrel.h"
 #include "stage/rocket_phase_manager.h"
 #include "stage_fixture.h"
@@ -41,6 +42,15 @@ struct DirectorTest : StageTest {
       for (; seenBacks < HandBacks(*enemy); ++seenBacks) out.push_back({f, "DoneSpawningBarrels"});
     }
     return out;
+  }
+
+  // The bag waits in its idle state with no timer: its intro would hand over to the attacking
+  // state, whose draws would take the director's scripted ones.
+  void RestTheBag() {
+    ASSERT_NE(enemy, nullptr);
+    enemy->idleState->waitingIdle = false;
+    enemy->attackBool = false;
+    enemy->currentState = enemy->idleState.get();
   }
 
   Barrel* LastBarrel(const std::string& templateName) {
@@ -244,6 +254,7 @@ TEST_F(DirectorTest, RunTimelineFromFirstObjectToHandBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.n << " finisher " << c.finisher);
     Load();
+    RestTheBag();
     // Codes 0 and 3 alternate: the ground barrel and the parachute, neither drawing again.
     for (int k = 0; k < c.n; ++k) world.random().ScriptInts({k % 2 == 0 ? 0 : 3});
     world.random().ScriptInts({c.finisher});

@@ -71,7 +71,7 @@ TEST(CrateScenarioTest, FourTappedPunchesBreakTheExamCrateOnce) {
   world.prefs().SetInt(SaveKeys::kCurrentBelt, 2);
   RegisterGameScenes(world.sceneManager());
   world.sceneManager().LoadNow(SceneIndex::kFight);
-  run.StepSeconds(5);
+  RunWithTheBagAtRest(world, run, 5);
   auto* director = world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   auto* hub = world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
   auto* player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
