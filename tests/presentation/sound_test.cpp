@@ -38,7 +38,7 @@ namespace {
 // The test's own call records are the only log lines a play may leave.
 bool OnlyCallRecords() {
   for (const auto& line : engine::Log::Lines()) {
-    if (std::string(line).rfind("AudioManager.", 0) != 0) return false;
+    if (line.text.rfind("AudioManager.", 0) != 0) return false;
   }
   return true;
 }
