@@ -279,6 +279,16 @@ struct TutorialScene {
   }
   Player& player() { return *world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>(); }
   Bag& bag() { return *world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>(); }
+  // From the bag's start of step 1, each step's code is reported until `step` is awaited.
+  void PlayUpTo(int step) {
+    UIManager& hub = *world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+    for (int done = 1; done < step; ++done) {
+      ASSERT_EQ(director->actionToDo, done);
+      hub.TutorialActionDone(done);
+      for (int frame = 0; frame < 360 && director->actionToDo == done; ++frame) run.StepFrame();
+    }
+    ASSERT_EQ(director->actionToDo, step);
+  }
   long Count(const std::vector<std::string>& calls, const std::string& call) {
     return std::count(calls.begin(), calls.end(), call);
   }
@@ -300,8 +310,7 @@ TEST(TutorialSceneTest, TheRhythmStepStunsOnceAndTheSuperStepHoldsAFullMeterUnti
   TutorialScene t(true);
   ASSERT_NE(t.director, nullptr);
   UIManager& hub = *t.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
-  t.Press(engine::Key::Alpha7);
-  ASSERT_EQ(t.director->actionToDo, 14);
+  t.PlayUpTo(14);
   t.run.StepSeconds(0.5);
   t.Press(engine::Key::Alpha7);  // started again: the stun is not repeated
   t.run.StepSeconds(0.5);
