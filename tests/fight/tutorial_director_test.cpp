@@ -41,7 +41,6 @@ constexpr float kFrame = 1.0f / 60;
 
 struct TutorialDirectorTest : HudFixture {
   TutorialManager* director = nullptr;
-  std::unique_ptr<TutorialState> state;
 
   void SetUp() override {
     HudFixture::SetUp();
@@ -53,11 +52,10 @@ struct TutorialDirectorTest : HudFixture {
     run.StepFrame();
     director = world.FindObjectOfType<TutorialManager>();
     ASSERT_NE(director, nullptr);
-    // The machine builds its states with the opponent's own work; until then the test holds one.
-    enemy().uiManager = &hub().gameObject();
-    enemy().player = &player();
-    state = std::make_unique<TutorialState>(enemy());
   }
+
+  // The machine's own tutorial state, which the bag's ready signals reach.
+  TutorialState& state() { return *enemy().tutorialState; }
 
   AudioManager& audio() { return *named(SceneName::kAudioManager).GetComponent<AudioManager>(); }
   engine::Object* glove() { return world.Find("TutorialGlove(Clone)"); }
@@ -75,6 +73,14 @@ struct TutorialDirectorTest : HudFixture {
     return waited;
   }
   void Report(int code) { hub().TutorialActionDone(code); }
+  // The bag starts step 1 at 4 s; each step's code is reported until `step` is awaited.
+  void PlayUpTo(int step) {
+    ASSERT_LT(RunUntilAwaiting(1), 6.0f);
+    for (int done = 1; done < step; ++done) {
+      Report(done);
+      ASSERT_LT(RunUntilAwaiting(done + 1), 6.0f) << "step " << done;
+    }
+  }
 };
 
 void ExpectNear(engine::Vec3 got, engine::Vec3 want) {
@@ -130,8 +136,7 @@ TEST_F(TutorialDirectorTest, EveryStepShowsItsHintsAndTheRightCodeLeadsToTheNext
       {"RHYTHM", green, 1, {1.7f, -2.6f, 0}, true, {-1.9f, 5.2f, 0}, {1, 0.2f, 1}, 3.4f},
       {"SUPER", grey, 1, {2.7f, -8.0f, 0}, true, {2.4f, -7.3f, 0}, {0.4f, 0.4f, 1}, 1.4f},
   }};
-  run.StepSeconds(4.1f);
-  state->GoToAction(7);  // any index starts step 1
+  run.StepSeconds(4.1f);  // the bag's start signal at 4 s starts step 1
   for (int step = 1; step <= 15; ++step) {
     SCOPED_TRACE(step);
     const Row& r = rows[static_cast<std::size_t>(step - 1)];
@@ -179,7 +184,7 @@ TEST_F(TutorialDirectorTest, EveryStepShowsItsHintsAndTheRightCodeLeadsToTheNext
 
 TEST_F(TutorialDirectorTest, WaitersHoldOnWrongCodesAndTakeEarlyOnes) {
   run.StepSeconds(4.1f);
-  state->GoToAction(1);
+  ASSERT_EQ(director->actionToDo, 1) << "the bag's start signal at 4 s starts step 1";
   // A punch during the movement step: the bag's health comes back and the meter empties, but the
   // step keeps waiting for its jump.
   player().calls.clear();
@@ -200,8 +205,7 @@ TEST_F(TutorialDirectorTest, WaitersHoldOnWrongCodesAndTakeEarlyOnes) {
 }
 
 TEST_F(TutorialDirectorTest, TheParryStepThrowsLowPunchesUntilOneIsParried) {
-  run.StepSeconds(4.1f);
-  director->IndicateSwipeRight();
+  PlayUpTo(8);
   run.StepSeconds(1.5f);
   Report(TutorialAction::kTwistKickFollowUp);
   run.StepFrame();
@@ -223,8 +227,7 @@ TEST_F(TutorialDirectorTest, TheParryStepThrowsLowPunchesUntilOneIsParried) {
 // A punch during the shui step empties the meter through the relay; the step refills it until the
 // yin-yang has been used, so the step can always be completed.
 TEST_F(TutorialDirectorTest, TheShuiStepsKeepTheMeterFullUntilTheStanceIsOn) {
-  run.StepSeconds(4.1f);
-  director->IndicateSwipeRight();
+  PlayUpTo(8);
   run.StepSeconds(1.5f);
   Report(TutorialAction::kTwistKickFollowUp);
   run.StepSeconds(3);
@@ -276,6 +279,16 @@ struct TutorialScene {
   }
   Player& player() { return *world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>(); }
   Bag& bag() { return *world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>(); }
+  // From the bag's start of step 1, each step's code is reported until `step` is awaited.
+  void PlayUpTo(int step) {
+    UIManager& hub = *world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+    for (int done = 1; done < step; ++done) {
+      ASSERT_EQ(director->actionToDo, done);
+      hub.TutorialActionDone(done);
+      for (int frame = 0; frame < 360 && director->actionToDo == done; ++frame) run.StepFrame();
+    }
+    ASSERT_EQ(director->actionToDo, step);
+  }
   long Count(const std::vector<std::string>& calls, const std::string& call) {
     return std::count(calls.begin(), calls.end(), call);
   }
@@ -287,9 +300,9 @@ TEST(TutorialSceneTest, DeveloperKeysStartStepsOnlyInDeveloperBuilds) {
     TutorialScene t(developer);
     ASSERT_NE(t.director, nullptr);
     t.Press(engine::Key::Alpha0);
-    EXPECT_EQ(t.director->actionToDo, developer ? 13 : 0);
+    EXPECT_EQ(t.director->actionToDo, developer ? 13 : 1) << "the bag's start signal started step 1";
     t.Press(engine::Key::Alpha8);
-    EXPECT_EQ(t.director->actionToDo, developer ? 33 : 0);
+    EXPECT_EQ(t.director->actionToDo, developer ? 33 : 1);
   }
 }
 
@@ -297,8 +310,7 @@ TEST(TutorialSceneTest, TheRhythmStepStunsOnceAndTheSuperStepHoldsAFullMeterUnti
   TutorialScene t(true);
   ASSERT_NE(t.director, nullptr);
   UIManager& hub = *t.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
-  t.Press(engine::Key::Alpha7);
-  ASSERT_EQ(t.director->actionToDo, 14);
+  t.PlayUpTo(14);
   t.run.StepSeconds(0.5);
   t.Press(engine::Key::Alpha7);  // started again: the stun is not repeated
   t.run.StepSeconds(0.5);
@@ -321,16 +333,22 @@ TEST(TutorialSceneTest, TheRhythmStepStunsOnceAndTheSuperStepHoldsAFullMeterUnti
 }
 
 TEST_F(TutorialDirectorTest, TheTutorialStateReadiesTheBagAndMovesToTheStateItNames) {
+  StatePatternEnemy& m = enemy();
+  EXPECT_EQ(m.currentState, &state()) << "a tutorial fight starts in the tutorial state";
   engine::Log::Clear();
-  state->PlayFirstThing();
+  bag().calls.clear();
+  state().PlayFirstThing();
   EXPECT_EQ(Count(player().calls, "SkipReset"), 1);
   EXPECT_TRUE(engine::Log::Contains("PL 1st TH"));
-  const auto& calls = enemy().calls;
-  const auto off = std::find(calls.begin(), calls.end(), "TurnCollidersOff");
+  const auto& calls = bag().calls;
+  const auto off = std::find(calls.begin(), calls.end(), "turnCollidersOff");
   ASSERT_NE(off, calls.end());
+  ASSERT_NE(off + 1, calls.end());
   EXPECT_EQ(*(off + 1), "TurnCollidersOn");
+  ASSERT_EQ(director->actionToDo, 0);
+  state().GoToAction(7);  // any index starts step 1
+  EXPECT_EQ(director->actionToDo, 1);
 
-  StatePatternEnemy& m = enemy();
   using Move = void (TutorialState::*)();
   const std::vector<std::pair<IEnemyState*, Move>> rows = {
       {m.idleState.get(), &TutorialState::ToIdleState},
@@ -347,14 +365,14 @@ TEST_F(TutorialDirectorTest, TheTutorialStateReadiesTheBagAndMovesToTheStateItNa
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_NE(rows[i].first, nullptr) << "the machine builds every state at creation";
-    m.currentState = state.get();
-    (state.get()->*rows[i].second)();
+    m.currentState = &state();
+    (state().*rows[i].second)();
     EXPECT_EQ(m.currentState, rows[i].first);
   }
   EXPECT_TRUE(m.idleDuration == 0 || m.idleDuration == 1);
-  m.currentState = state.get();
-  state->ToTutorialState();
-  EXPECT_EQ(m.currentState, state.get());
+  m.currentState = &state();
+  state().ToTutorialState();
+  EXPECT_EQ(m.currentState, &state());
   EXPECT_TRUE(engine::Log::Contains("Cant transition to same state"));
 }
 

@@ -198,15 +198,19 @@ TEST(FighterIntroInputTest, TheTutorialPlaysIntroOneShowsMinusOneAndReportsAPunc
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "-1") << button;
   }
-  s.RunTo(4);
-  // The tutorial director hands over the controls through the bag at this point of its set-up.
-  s.world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>()->TellSpeTutorialStart();
-  s.RunTo(5);
+  // The tutorial director hands over the controls through the bag at 4 s and starts step 1.
+  s.RunTo(4.1);
   ASSERT_TRUE(s.player->controlsBool);
-  engine::Log::Clear();
   TutorialManager* director = s.world.FindObjectOfType<TutorialManager>();
   ASSERT_NE(director, nullptr);
-  director->actionToDo = 4;  // as if the punch step were on
+  // The movement steps reported done, the punch step comes on; the tap lands before it polls.
+  for (int done = 1; done <= 3; ++done) {
+    ASSERT_EQ(director->actionToDo, done);
+    s.hub->TutorialActionDone(done);
+    for (int frame = 0; frame < 120 && director->actionToDo == done; ++frame) s.Step();
+  }
+  ASSERT_EQ(director->actionToDo, 4);
+  engine::Log::Clear();
   engine::TapAt(s.runner, sp::kPunch);
   const auto& calls = s.hub->calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialActionDone(4)"), calls.end());
