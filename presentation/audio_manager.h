@@ -51,6 +51,7 @@ class AudioManager : public engine::Component {
   void PlayItemClickSound();
   void PlaySwingNunchakuSound();
   void PlayCompletedExamSound();
+  void PlayCompletedTaskSound();  // the board exam's chime for a correct break
   void PlaySwingArmSound();  // a moment late, to land with the swing
   void PlayMoneySound();     // each coin of an end-of-match gold count
   void PlayFillExpSound();   // each click of the experience bar
