@@ -245,7 +245,9 @@ TEST_F(BoardExamTest, PassAwardsTheBeltCelebratesAndShowsTheClearScreen) {
     }
     run.StepSeconds(0.85);  // the pass, 1 s after the last board
     EXPECT_EQ(world.prefs().GetInt(SaveKeys::kCurrentBelt), c.beltAfter);
-    if (c.held != c.exam && c.exam <= 4) EXPECT_TRUE(engine::Log::Contains("did this exam previously"));
+    if (c.held != c.exam && c.exam <= 4) {
+      EXPECT_TRUE(engine::Log::Contains("did this exam previously"));
+    }
     EXPECT_EQ(Count(fighter->calls, "Celebrate"), 0);
     run.StepSeconds(0.4);
     EXPECT_EQ(Count(fighter->calls, "Celebrate"), 1);
