@@ -10,6 +10,7 @@
 #include "common/tags.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/scene_manager.h"
@@ -84,5 +85,31 @@ TEST_F(BoardSceneTest, BreakingBothRowsInOrderPassesTheExam) {
   run.StepSeconds(2.5);
   EXPECT_TRUE(world.Find(BoardExamName::kClearGO)->activeSelf());
   EXPECT_FALSE(engine::Log::Contains("kNOPE"));
+}
+}  // namespace
+
+namespace {
+// Releasing E restarts the current row, in developer builds only.
+TEST(BoardSceneKeys, DeveloperKeyRestartsTheRowInDeveloperBuildsOnly) {
+  for (bool developer : {true, false}) {
+    SCOPED_TRACE(developer);
+    engine::WorldOptions options;
+    options.developerBuild = developer;
+    engine::World world{options};
+    engine::HeadlessRunner run{world};
+    RegisterGameScenes(world.sceneManager());
+    world.prefs().SetInt(SaveKeys::kCurrentExam, 1);
+    world.sceneManager().LoadNow(SceneIndex::kBoardExam);
+    run.StepSeconds(2.1);
+    auto* manager = world.Find(BoardExamName::kExamManager)->GetComponent<ExamManager>();
+    manager->BoardBroakenType(0);
+    const std::uint64_t before = manager->attempt();
+    world.input().QueueKeyDown(engine::Key::E);
+    run.StepFrame();
+    world.input().QueueKeyUp(engine::Key::E);
+    run.StepFrame();
+    EXPECT_EQ(manager->attempt(), developer ? before + 1 : before);
+    EXPECT_EQ(manager->targetToBreakArrayIndex, developer ? 0 : 1);
+  }
 }
 }  // namespace
