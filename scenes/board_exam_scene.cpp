@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/render/camera.h"
@@ -50,11 +52,17 @@ std::shared_ptr<const engine::Sprite> Placeholder(const std::string& name, engin
   return sprite;
 }
 
+std::shared_ptr<const engine::AnimatorController> Controller(const std::string& asset) {
+  return engine::AnimatorController::Load("anim/" + asset + ".json");
+}
+
 engine::Prefab TargetTemplate(int type) {
   return {"BoardTarget" + std::to_string(type), [type](engine::Object& root) {
             const Board& b = kBoards[type];
             const float width = kBoardRight - kBoardLeft, height = b.top - b.bottom;
             root.AddComponent<Target>();
+            // Hidden until its show-up: the box and the pictures are keyed off there.
+            root.AddComponent<engine::Animator>().SetController(Controller("board_target"));
             auto& box = root.AddComponent<engine::BoxCollider2D>();
             box.isTrigger = true;
             box.size = {width, height};
@@ -76,6 +84,7 @@ void BuildTaskBoard(engine::Scene& scene, ExamManager& manager) {
   engine::Object& board = menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kTheBoardUI),
                                             {0.15f, 0.1f, 0.05f, 0.9f}, {0, kBoardY}, {kSlots * kSlotGap + 40, 180})
                               .gameObject();
+  board.AddComponent<engine::Animator>().SetController(Controller("board_task_board"));
   engine::Object& mask = scene.CreateObject(std::string(BoardExamName::kAllElemMask), &board.transform());
   for (int i = 0; i < kSlots; ++i) {
     const float x = (static_cast<float>(i) - (kSlots - 1) / 2.0f) * kSlotGap;
@@ -87,7 +96,10 @@ void BuildTaskBoard(engine::Scene& scene, ExamManager& manager) {
     slot.gameObject().SetActive(false);
   }
   menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kHourGlass), {0.9f, 0.8f, 0.4f},
-                    {kSlots * kSlotGap / 2 + 80, kBoardY}, {60, 120});
+                    {kSlots * kSlotGap / 2 + 80, kBoardY}, {60, 120})
+      .gameObject()
+      .AddComponent<engine::Animator>()
+      .SetController(Controller("board_hourglass"));
   menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kBeltToAchieve), engine::Color::white(),
                     {0, kBoardY + 140}, {300, 40});
   engine::Object& clear = scene.CreateObject(std::string(BoardExamName::kClearGO), &canvas.transform());
