@@ -20,6 +20,7 @@
 #include "fight/exam_manager.h"
 #include "fight/state_pattern_exams.h"
 #include "fight/target.h"
+#include "fighter/player.h"
 #include "presentation/aspect_ratio.h"
 #include "progression/player_stats.h"
 #include "scenes/fight/fight_parts.h"
@@ -122,7 +123,9 @@ void BuildBoardExamScene(engine::Scene& scene) {
   BuildEffects(scene, scene.CreateObject("EffectsHolder"));
   BuildServicesSound(scene);
   scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
-  BuildFighterBody(scene);
+  engine::Object& fighter = BuildFighterBody(scene);
+  // The fight's touch zones, so the fighter moves and strikes here as in a fight.
+  fighter.GetComponent<Player>()->introCollider = BuildFighterTouchZones(scene);
 
   auto& manager = scene.CreateObject(std::string(BoardExamName::kExamManager)).AddComponent<ExamManager>();
   for (int type = 0; type < 3; ++type) {
