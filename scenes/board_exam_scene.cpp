@@ -1,16 +1,150 @@
+// Scene 4, the board-breaking exam: the fighter in the fight's frame before three targets, the
+// task board at the top, and the exam's host and manager. Built in update order.
+#include <memory>
+#include <string>
+
+#include "common/board_exam_names.h"
 #include "common/scene_index.h"
+#include "common/scene_names.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "fight/exam_manager.h"
+#include "fight/state_pattern_exams.h"
+#include "fight/target.h"
+#include "fighter/player.h"
+#include "presentation/aspect_ratio.h"
+#include "progression/player_stats.h"
+#include "scenes/fight/fight_parts.h"
+#include "scenes/fight/fighter_parts.h"
+#include "scenes/fight/services_parts.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_list.h"
 
-// Held for the board-breaking exam; until it comes, a way back to the menu.
-void BuildBoardExamScene(engine::Scene& scene) {
-  engine::Object& canvas = menu_widgets::Canvas(scene, "BoardExamCanvas");
-  menu_widgets::Label(scene, canvas.transform(), "BoardExamLabel", "BOARD EXAM", {0, 300});
+namespace {
+constexpr engine::Vec3 kPos1{0, 0, 0}, kPos2{13.3f, 0, 0};
+constexpr engine::Vec3 kCameraAt{0, 0, -10};
+constexpr float kCameraSize = 8.8f;
+constexpr int kSlots = 6;
+constexpr float kSlotGap = 150, kBoardY = 760;
+constexpr engine::Vec2 kSlotSize{130, 130}, kFaceSize{90, 90};
+
+// Board boxes from the fighter's feet at (-2.22, -4.42): x 2.0..3.8, at the plank-break heights.
+struct Board {
+  float bottom, top;  // above the feet
+  engine::Color colour;
+};
+constexpr engine::Vec2 kFeet{-2.22f, -4.42f};
+constexpr float kBoardLeft = 2.0f, kBoardRight = 3.8f;
+const Board kBoards[] = {{4.7f, 6.1f, {0.85f, 0.3f, 0.3f}}, {2.7f, 3.5f, {0.3f, 0.7f, 0.3f}}, {0.4f, 2.4f, {0.3f, 0.4f, 0.85f}}};
+
+std::shared_ptr<const engine::Sprite> Placeholder(const std::string& name, engine::Vec2 size = {1, 1}) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->size = size;
+  return sprite;
+}
+
+std::shared_ptr<const engine::AnimatorController> Controller(const std::string& asset) {
+  return engine::AnimatorController::Load("anim/" + asset + ".json");
+}
+
+engine::Prefab TargetTemplate(int type) {
+  return {"BoardTarget" + std::to_string(type), [type](engine::Object& root) {
+            const Board& b = kBoards[type];
+            const float width = kBoardRight - kBoardLeft, height = b.top - b.bottom;
+            root.AddComponent<Target>();
+            // Hidden until its show-up: the box and the pictures are keyed off there.
+            root.AddComponent<engine::Animator>().SetController(Controller("board_target"));
+            auto& box = root.AddComponent<engine::BoxCollider2D>();
+            box.isTrigger = true;
+            box.size = {width, height};
+            box.offset = {kFeet.x + kBoardLeft + width / 2, kFeet.y + b.bottom + height / 2};
+            engine::Object& plank = root.scene().CreateObject("plank", &root.transform());
+            plank.transform().SetLocalPosition({box.offset.x, box.offset.y, 0});
+            auto& plankSprite = plank.AddComponent<engine::SpriteRenderer>();
+            plankSprite.sprite = Placeholder("plank" + std::to_string(type), {width, height});
+            plankSprite.color = b.colour;
+            engine::Object& character = root.scene().CreateObject("character", &root.transform());
+            character.transform().SetLocalPosition({box.offset.x + width, kFeet.y + 2, 0});
+            character.AddComponent<engine::SpriteRenderer>().sprite = Placeholder("target" + std::to_string(type), {1.2f, 4});
+          }};
+}
+
+void BuildTaskBoard(engine::Scene& scene, ExamManager& manager) {
   engine::World* world = &scene.world();
-  menu_widgets::TextButton(scene, canvas.transform(), "BackButton", "BACK", {0, -300},
-                           [world] { world->sceneManager().LoadScene(SceneIndex::kMenu); });
+  engine::Object& canvas = menu_widgets::Canvas(scene, "BoardCanvas");
+  engine::Object& board = menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kTheBoardUI),
+                                            {0.15f, 0.1f, 0.05f, 0.9f}, {0, kBoardY}, {kSlots * kSlotGap + 40, 180})
+                              .gameObject();
+  board.AddComponent<engine::Animator>().SetController(Controller("board_task_board"));
+  engine::Object& mask = scene.CreateObject(std::string(BoardExamName::kAllElemMask), &board.transform());
+  for (int i = 0; i < kSlots; ++i) {
+    const float x = (static_cast<float>(i) - (kSlots - 1) / 2.0f) * kSlotGap;
+    engine::Image& slot = menu_widgets::Box(scene, mask.transform(), "Slot" + std::to_string(i), engine::Color::white(),
+                                            {x, 0}, kSlotSize);
+    slot.sprite = manager.baseTasksStatusImgsA[0];
+    engine::Object& face = scene.CreateObject("Face", &slot.transform());
+    menu_widgets::Box(scene, face.transform(), "FaceImage", engine::Color::white(), {0, 0}, kFaceSize);
+    slot.gameObject().SetActive(false);
+  }
+  menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kHourGlass), {0.9f, 0.8f, 0.4f},
+                    {kSlots * kSlotGap / 2 + 80, kBoardY}, {60, 120})
+      .gameObject()
+      .AddComponent<engine::Animator>()
+      .SetController(Controller("board_hourglass"));
+  menu_widgets::Box(scene, canvas.transform(), std::string(BoardExamName::kBeltToAchieve), engine::Color::white(),
+                    {0, kBoardY + 140}, {300, 40});
+  engine::Object& clear = scene.CreateObject(std::string(BoardExamName::kClearGO), &canvas.transform());
+  menu_widgets::Label(scene, clear.transform(), "ClearText", "EXAM CLEAR", {0, 620});
+  menu_widgets::TextButton(scene, clear.transform(), "MenuButton", "MENU", {0, 510},
+                           [world] { world->sceneManager().LoadScene(SceneIndex::kMenu); }, {360, 100});
+  menu_widgets::TextButton(scene, canvas.transform(), "BackButton", "BACK", {-400, 890},
+                           [world] { world->sceneManager().LoadScene(SceneIndex::kMenu); }, {220, 90});
+}
+}  // namespace
+
+void BuildBoardExamScene(engine::Scene& scene) {
+  FindOrMakeMarker(scene, "pos1", kPos1);
+  FindOrMakeMarker(scene, "pos2", kPos2);
+  engine::Object& cameraObject = scene.CreateObject(std::string(SceneName::kMainCamera));
+  cameraObject.tag = engine::Camera::kMainCameraTag;
+  cameraObject.transform().SetLocalPosition(kCameraAt);
+  cameraObject.AddComponent<engine::Camera>().orthographicSize = kCameraSize;
+  cameraObject.AddComponent<AspectRatio>();
+  BuildEffects(scene, scene.CreateObject("EffectsHolder"));
+  BuildServicesSound(scene);
+  scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
+  engine::Object& fighter = BuildFighterBody(scene);
+  // The fight's touch zones, so the fighter moves and strikes here as in a fight.
+  fighter.GetComponent<Player>()->introCollider = BuildFighterTouchZones(scene);
+
+  auto& manager = scene.CreateObject(std::string(BoardExamName::kExamManager)).AddComponent<ExamManager>();
+  for (int type = 0; type < 3; ++type) {
+    manager.targetArray.push_back(TargetTemplate(type));
+    manager.facesBoardList.push_back(Placeholder("face" + std::to_string(type)));
+  }
+  for (const char* state : {"empty", "spare", "done"}) {
+    manager.baseTasksStatusImgsA.push_back(Placeholder(std::string("slotA_") + state));
+    manager.baseTasksStatusImgsB.push_back(Placeholder(std::string("slotB_") + state));
+  }
+  for (const char* state : {"empty", "flag", "done"}) manager.baseTasksStatusImgsC.push_back(Placeholder(std::string("slotC_") + state));
+
+  engine::Object& host = scene.CreateObject(std::string(BoardExamName::kStatePatternExams));
+  auto& exams = host.AddComponent<StatePatternExams>();
+  engine::Object& flag = scene.CreateObject("stateFlag", &host.transform());
+  auto& flagSprite = flag.AddComponent<engine::SpriteRenderer>();
+  flagSprite.sprite = Placeholder("stateFlag", {0.5f, 0.5f});
+  flagSprite.SetEnabled(scene.world().developerBuild());  // like the fight's state flag
+  exams.rendererFlag = &flagSprite;
+
+  BuildTaskBoard(scene, manager);
 }

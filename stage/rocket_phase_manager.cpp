@@ -4,6 +4,7 @@
 #include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "fight/ui_manager.h"
 #include "opponent/state_pattern_enemy.h"
 #include "stage/drop_manager.h"
@@ -46,22 +47,13 @@ engine::Routine RocketPhaseManager::WaitASec(int n) {
   StartRoutine(SpawnStraight(n));
 }
 
+// The course's clock starts a second after the call and every later step counts from it.
 engine::Routine RocketPhaseManager::WaitASecExam(int examNr) {
+  const double origin = time().time + kLeadIn;
   co_await engine::Wait(kLeadIn);
   if (examNr < 0 || examNr >= kCourseCount) co_return;
   examNumber = examNr + 1;
-  StartCourse(examNr);
-}
-
-// The crate keeps its template's own place: it closes the course in front of the fighter.
-engine::Routine RocketPhaseManager::SpawnCrate() {
-  co_await engine::Wait(kLeadIn);
-  if (!crateObj.valid()) {
-    WarnOnce("no template for the crate; nothing spawned");
-    co_return;
-  }
-  RecordCall(calls, kOwner, "Spawn", crateObj.name);
-  Instantiate(crateObj);
+  StartCourse(examNr, origin);
 }
 
 engine::Routine RocketPhaseManager::WaitForReturnToBattle() {
@@ -72,6 +64,3 @@ engine::Routine RocketPhaseManager::WaitForReturnToBattle() {
   }
   spE->DoneSpawningBarrels();
 }
-
-// The courses' patterns start here once they exist; until then a course is just its number.
-void RocketPhaseManager::StartCourse(int /*examNr*/) {}

@@ -36,7 +36,8 @@ class RocketPhaseManager : public engine::Component {
   engine::Routine SpawnPattern5();
   engine::Routine SpawnPattern6();
   engine::Routine SpawnFallingTreeExam();
-  engine::Routine RunPattern(ObstaclePattern steps);
+  // Plays a step table on deadlines counted from `origin` (scaled seconds, time().time).
+  engine::Routine RunPattern(ObstaclePattern steps, double origin);
 
   // Spawn routines (rocket_phase_manager_spawns.cpp). Lanes: 1 ground, 2 high, 3 mid, 4 top;
   // columns 0, 1, 2. A side outside a routine's list spawns nothing.
@@ -88,8 +89,32 @@ class RocketPhaseManager : public engine::Component {
 
   std::vector<std::string> calls;
 
+  // The exam courses (rocket_phase_manager_exams.cpp). Each starts its own clock now; inside a
+  // course every sequence starts on the course's clock instead.
+  engine::Routine SpawnRandomExam(int n);
+  engine::Routine SpawnExamPattern3();
+  engine::Routine SpawnExamPattern4();
+  engine::Routine SpawnExamPattern5();
+  engine::Routine SpawnExamPattern1();
+  engine::Routine SpawnExamPattern9();
+  engine::Routine SpawnSecondExamPattern1();
+  engine::Routine SpawnExamPattern2();
+  engine::Routine SpawnDodgeBallPatternExam2();
+  engine::Routine SpawnSecondExamPattern2();
+  engine::Routine SpawnThirdExamPattern1();
+  engine::Routine SpawnThirdExamPattern2();
+  engine::Routine SpawnThirdExamPattern3();
+
  private:
-  void StartCourse(int examNr);
+  void StartCourse(int examNr, double origin);
+  void StartSequence(PatternSequence which, double origin, int count);
+  engine::Routine RunRandomExam(int n, double origin);
+  engine::Routine RunCrate(double origin);
+  void PerformExamCode(int code, double at);
+  void SpawnRefill();
+  // Scaled seconds from now to `deadline`; zero or less when it has passed.
+  float SecondsTo(double deadline) const;
+
   void PerformStreamCode(int code);
   void PickOnLane(int warning, int lane);
   void Perform(const PatternSpawn& spawn);

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
+#include "engine/time/time.h"
 #include "fight/ui_manager.h"
+#include "stage/exam_course_patterns.h"
 #include "stage/rocket_phase_manager.h"
 
 namespace {
@@ -12,14 +14,14 @@ using K = PatternSpawnKind;
 constexpr int kGround = 1, kMid = 3;
 constexpr int kWarnMid = 1, kWarnLow = 2;
 
-constexpr PatternStep Pause(float wait) { return {.wait = wait}; }
-constexpr PatternStep Warning(int side, bool parry, float wait) {
+constexpr PatternStep Pause(double wait) { return {.wait = wait}; }
+constexpr PatternStep Warning(int side, bool parry, double wait) {
   return {.warnings = {{{side, parry}}}, .warningCount = 1, .wait = wait};
 }
-constexpr PatternStep Spawn(PatternSpawn spawn, float wait) {
+constexpr PatternStep Spawn(PatternSpawn spawn, double wait) {
   return {.spawns = {{spawn}}, .spawnCount = 1, .wait = wait};
 }
-constexpr PatternStep Spawns(PatternSpawn first, PatternSpawn second, float wait) {
+constexpr PatternStep Spawns(PatternSpawn first, PatternSpawn second, double wait) {
   return {.spawns = {{first, second}}, .spawnCount = 2, .wait = wait};
 }
 constexpr PatternStep kHandBack{.handBack = true, .end = true};
@@ -48,7 +50,10 @@ constexpr std::array kFallingTreeExam = {Pause(1.1f), PatternStep{.spawns = {{{K
 constexpr int kFinishingPatterns = 4;
 }  // namespace
 
-engine::Routine RocketPhaseManager::RunPattern(ObstaclePattern steps) {
+// Each step's wait ends at the pattern's origin plus all waits so far, not a wait after the frame
+// the last one ended: over a course of a hundred steps the frame rounding would add up.
+engine::Routine RocketPhaseManager::RunPattern(ObstaclePattern steps, double origin) {
+  double deadline = origin;
   for (const PatternStep& step : steps) {
     for (std::size_t i = 0; i < step.warningCount; ++i) {
       const PatternWarning& w = step.warnings[i];
@@ -60,8 +65,10 @@ engine::Routine RocketPhaseManager::RunPattern(ObstaclePattern steps) {
     }
     for (std::size_t i = 0; i < step.spawnCount; ++i) Perform(step.spawns[i]);
     if (step.handBack) StartRoutine(WaitForReturnToBattle());
+    if (step.start != PatternSequence::None) StartSequence(step.start, deadline, step.startCount);
     if (step.end) co_return;
-    co_await engine::Wait(step.wait);
+    deadline += step.wait;
+    if (SecondsTo(deadline) > 0) co_await engine::Wait(SecondsTo(deadline));
   }
 }
 
@@ -78,6 +85,14 @@ void RocketPhaseManager::Perform(const PatternSpawn& s) {
     case K::SpecialDodge: SpawnSpecialDodge(s.speed); break;
     case K::DroppingTyped: SpawnDroppingObj(s.type, s.lane); break;
     case K::Tree: SpawnTree(); break;
+    case K::Slipper: SpawnSlipper(s.lane); break;
+    case K::FightStick: SpawnFightStick(s.lane); break;
+    case K::FightStickSpeed: SpawnFightStick(s.lane, s.speed); break;
+    case K::LowDodge: SpawnLowDodge(); break;
+    case K::LowDodgeSpeed: SpawnLowDodge(s.speed); break;
+    case K::Parachute: SpawnUPUP(); break;
+    case K::Dropping: SpawnDroppingObj(s.lane); break;
+    case K::Refill: SpawnRefill(); break;
   }
 }
 
@@ -91,13 +106,22 @@ void RocketPhaseManager::FinishingPattern(int f) {
   }
 }
 
-engine::Routine RocketPhaseManager::SpawnPattern() { co_await RunPattern(kPattern); }
-engine::Routine RocketPhaseManager::SpawnPattern3() { co_await RunPattern(kPattern3); }
-engine::Routine RocketPhaseManager::SpawnPattern4() { co_await RunPattern(kPattern4); }
-engine::Routine RocketPhaseManager::SpawnFallingTree() { co_await RunPattern(kFallingTree); }
-engine::Routine RocketPhaseManager::SpawnPattern5() { co_await RunPattern(kPattern5); }
-engine::Routine RocketPhaseManager::SpawnPattern6() { co_await RunPattern(kPattern6); }
-engine::Routine RocketPhaseManager::SpawnFallingTreeExam() { co_await RunPattern(kFallingTreeExam); }
+engine::Routine RocketPhaseManager::SpawnPattern() { co_await RunPattern(kPattern, time().time); }
+engine::Routine RocketPhaseManager::SpawnPattern3() { co_await RunPattern(kPattern3, time().time); }
+engine::Routine RocketPhaseManager::SpawnPattern4() { co_await RunPattern(kPattern4, time().time); }
+engine::Routine RocketPhaseManager::SpawnFallingTree() { co_await RunPattern(kFallingTree, time().time); }
+engine::Routine RocketPhaseManager::SpawnPattern5() { co_await RunPattern(kPattern5, time().time); }
+engine::Routine RocketPhaseManager::SpawnPattern6() { co_await RunPattern(kPattern6, time().time); }
+engine::Routine RocketPhaseManager::SpawnFallingTreeExam() { co_await RunPattern(kFallingTreeExam, time().time); }
+
+ObstaclePattern ShortExamPattern(PatternSequence which) {
+  switch (which) {
+    case PatternSequence::Pattern5: return kPattern5;
+    case PatternSequence::Pattern6: return kPattern6;
+    case PatternSequence::FallingTreeExam: return kFallingTreeExam;
+    default: return {};
+  }
+}
 
 // The stream: n objects, one every 1.1 s, never two of one code in a row, then a finisher.
 engine::Routine RocketPhaseManager::SpawnStraight(int n) {

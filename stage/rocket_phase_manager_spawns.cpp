@@ -131,12 +131,20 @@ void RocketPhaseManager::SpawnTree() {
 
 void RocketPhaseManager::Warn(int side) {
   RecordCall(calls, "RocketPhaseManager", "RocketModeWarning", side);
-  if (uiManager) uiManager->RocketModeWarning(side);
+  if (!uiManager) {
+    WarnOnce("no UIManager; lane warnings are not shown");
+    return;
+  }
+  uiManager->RocketModeWarning(side);
 }
 
 void RocketPhaseManager::WarnParry(int side) {
   RecordCall(calls, "RocketPhaseManager", "RocketModeWarning", side, kParryWarningType);
-  if (uiManager) uiManager->RocketModeWarning(side, kParryWarningType);
+  if (!uiManager) {
+    WarnOnce("no UIManager; lane warnings are not shown");
+    return;
+  }
+  uiManager->RocketModeWarning(side, kParryWarningType);
 }
 
 // The five objects of a lane, by a draw; the ball and the slipper come with the parry warning.

@@ -54,6 +54,8 @@ engine::Object& Child(engine::Scene& scene, const std::string& name, engine::Obj
   return child;
 }
 
+}  // namespace
+
 void BuildEffects(engine::Scene& scene, engine::Object& rig) {
   engine::Object& fx = Child(scene, std::string(SceneName::kFXManager), rig);
   for (const Anchor& anchor : kAnchors) Child(scene, anchor.name, fx, anchor.local);
@@ -78,6 +80,8 @@ void BuildEffects(engine::Scene& scene, engine::Object& rig) {
   service.throwableGO = ServicesTemplates::Throwable();
   fx.AddComponent<FreezeFrameManager>();
 }
+
+namespace {
 
 engine::Object& BuildCameraRig(engine::Scene& scene) {
   engine::Object& rig = scene.CreateObject(std::string(SceneName::kCameraDolly));

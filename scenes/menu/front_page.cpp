@@ -79,7 +79,7 @@ void BuildDeveloperRow(engine::Scene& scene, engine::Transform& parent, menuScri
   TextButton(scene, parent, "LevelSelectButton", "MENU", {-380, -800}, On(menu, &menuScript::LevelSelect), kDevButton);
   TextButton(scene, parent, "LevelSelect2Button", "FIGHT", {-130, -800}, On(menu, &menuScript::LevelSelect2),
              kDevButton);
-  TextButton(scene, parent, "LevelSelect4Button", "BOARD", {120, -800}, On(menu, &menuScript::LevelSelect4),
+  TextButton(scene, parent, "LevelSelect4Button", "BOARD EXAM", {120, -800}, On(menu, &menuScript::LevelSelect4),
              kDevButton);
   TextButton(scene, parent, "PlayGameButton", "PLAY", {370, -800}, On(menu, &menuScript::PlayGame), kDevButton);
 }

@@ -1,0 +1,27 @@
+#include "fight/exam_intro_state.h"
+
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+#include "fight/exam_manager.h"
+#include "fight/state_pattern_exams.h"
+
+namespace {
+constexpr float kIntroSeconds = 2;  // of scaled play: a paused exam stays in its intro
+constexpr int kFirstSet = 1;
+}  // namespace
+
+void ExamIntroState::UpdateState() {
+  exam_.ColourFlag(false);
+  if (!doOnce) {
+    doOnce = true;
+    if (exam_.examManager) {
+      exam_.examManager->SetTasks(exam_.greyBeltExamA, exam_.greyBeltExamB);
+      exam_.examManager->FillInBoard2(kFirstSet);
+    }
+  }
+  idleTimer += exam_.time().deltaTime;
+  if (idleTimer > kIntroSeconds) ToBreakingState();
+}
+
+void ExamIntroState::ToIntroState() { engine::Log::Info("Cant transition to same state"); }
+void ExamIntroState::ToBreakingState() { exam_.currentState = exam_.breakingState.get(); }
