@@ -36,7 +36,7 @@ struct BoardCast {
 };
 
 struct BoardExamTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
   ExamManager* manager = nullptr;
   StatePatternExams* host = nullptr;

@@ -21,7 +21,7 @@
 
 namespace {
 struct BoardSceneTest : ::testing::Test {
-  engine::World world;
+  engine::World world{engine::WorldOptions{}.WithCallRecords()};
   engine::HeadlessRunner run{world};
 
   void SetUp() override {
@@ -94,6 +94,7 @@ TEST(BoardSceneKeys, DeveloperKeyRestartsTheRowInDeveloperBuildsOnly) {
   for (bool developer : {true, false}) {
     SCOPED_TRACE(developer);
     engine::WorldOptions options;
+    options.recordCalls = true;
     options.developerBuild = developer;
     engine::World world{options};
     engine::HeadlessRunner run{world};
