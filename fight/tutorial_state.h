@@ -4,26 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "opponent/i_enemy_state.h"
+#include "opponent/enemy_state_base.h"
 
 class StatePatternEnemy;
 
-class TutorialState : public IEnemyState {
+// The other switches are the plain ones every opponent state shares.
+class TutorialState : public EnemyStateBase {
  public:
-  explicit TutorialState(StatePatternEnemy& statePatternEnemy) : enemy(statePatternEnemy) {}
+  explicit TutorialState(StatePatternEnemy& statePatternEnemy) : EnemyStateBase(statePatternEnemy) {}
 
   void UpdateState() override;
+  // The tutorial rests 0 or 1 s, a whole second either way.
   void ToIdleState() override;
-  void ToAttackState() override;
-  void ToAttackState2() override;
-  void ToStunState() override;
-  void ToHurtState() override;
-  void ToIntroState() override;
-  void ToTutorialState() override;
-  void ToEndState() override;
-  void ToObstacleState() override;
-  void ToRockState() override;
-  void ToRageState() override;
 
   // Readies the bag and the touch input for step 1 (through the bag's TellSpeReadyTutorial).
   void PlayFirstThing();
@@ -31,9 +23,5 @@ class TutorialState : public IEnemyState {
   void GoToAction(int index);
   void TurnCollidersOff();
 
-  StatePatternEnemy& enemy;
   std::vector<std::string> calls;
-
- private:
-  void MoveTo(IEnemyState* next);
 };
