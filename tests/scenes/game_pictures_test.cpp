@@ -36,7 +36,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fight/score.h"
+#include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
+#include "fighter/player.h"
+#include "opponent/state_pattern_enemy.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -130,10 +133,22 @@ struct GamePictures : ::testing::Test {
 
   // Frames nobody looks at are stepped without drawing them.
   void Step(double seconds) { engine::HeadlessRunner(world).StepSeconds(seconds); }
-  void StartFight() {
+  // With `parkedBag` the opponent's machine is held in its do-nothing state from the frame the
+  // controls come on: its boxes stay on and it takes blows, but it neither guards nor attacks.
+  void StartFight(bool parkedBag = false) {
     world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
     world.sceneManager().LoadNow(SceneIndex::kFight);
-    Step(5);  // the intro, the ready banner and the controls coming on
+    constexpr int kIntroFrames = 300;  // the intro, the ready banner and the controls coming on
+    int frames = 0;
+    if (parkedBag) {
+      auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+      auto* enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+      ASSERT_NE(fighter, nullptr);
+      ASSERT_NE(enemy, nullptr);
+      for (; !fighter->controlsBool && frames < kIntroFrames; ++frames) Step(kFrame);
+      enemy->currentState = enemy->tutorialState.get();
+    }
+    for (; frames < kIntroFrames; ++frames) Step(kFrame);
   }
   ScreenImage Shot(const std::string& name) {
     const fs::path path = folder / (name + ".png");
@@ -288,9 +303,10 @@ TEST_F(GamePictures, AtRestTheHudReadsAndTheBodiesStandInTheirBoxes) {
 }
 
 // A light punch and a kick as they land: each reaches past the stance, the punch with the arms
-// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow.
+// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow. The bag
+// is parked: its guard window would turn both blows away before any picture of a landed hit.
 TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
-  StartFight();
+  StartFight(/*parkedBag=*/true);
   auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
   ASSERT_NE(score, nullptr);
   auto [idle, idleWithout] = WithAndWithout("idle", Toggle(FighterRenderers()));
