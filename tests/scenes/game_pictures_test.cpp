@@ -36,10 +36,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fight/score.h"
-#include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
-#include "fighter/player.h"
-#include "opponent/state_pattern_enemy.h"
+#include "opponent/bag.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -133,22 +131,10 @@ struct GamePictures : ::testing::Test {
 
   // Frames nobody looks at are stepped without drawing them.
   void Step(double seconds) { engine::HeadlessRunner(world).StepSeconds(seconds); }
-  // With `parkedBag` the opponent's machine is held in its do-nothing state from the frame the
-  // controls come on: its boxes stay on and it takes blows, but it neither guards nor attacks.
-  void StartFight(bool parkedBag = false) {
+  void StartFight() {
     world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
     world.sceneManager().LoadNow(SceneIndex::kFight);
-    constexpr int kIntroFrames = 300;  // the intro, the ready banner and the controls coming on
-    int frames = 0;
-    if (parkedBag) {
-      auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
-      auto* enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
-      ASSERT_NE(fighter, nullptr);
-      ASSERT_NE(enemy, nullptr);
-      for (; !fighter->controlsBool && frames < kIntroFrames; ++frames) Step(kFrame);
-      enemy->currentState = enemy->tutorialState.get();
-    }
-    for (; frames < kIntroFrames; ++frames) Step(kFrame);
+    Step(5);  // the intro, the ready banner and the controls coming on
   }
   ScreenImage Shot(const std::string& name) {
     const fs::path path = folder / (name + ".png");
@@ -303,10 +289,14 @@ TEST_F(GamePictures, AtRestTheHudReadsAndTheBodiesStandInTheirBoxes) {
 }
 
 // A light punch and a kick as they land: each reaches past the stance, the punch with the arms
-// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow. The bag
-// is parked: its guard window would turn both blows away before any picture of a landed hit.
+// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow. The
+// bag guards light blows between its attacks, so each strike is thrown as a player would: as the
+// bag winds up an attack, which the blow cuts short.
 TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
-  StartFight(/*parkedBag=*/true);
+  StartFight();
+  auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  ASSERT_NE(bag, nullptr);
+  const auto opening = [bag] { return bag->doingAttack && !bag->timeToBlock; };
   auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
   ASSERT_NE(score, nullptr);
   auto [idle, idleWithout] = WithAndWithout("idle", Toggle(FighterRenderers()));
@@ -325,6 +315,8 @@ TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
   for (const Strike& strike : strikes) {
     SCOPED_TRACE(strike.name);
     const int before = score->score;
+    for (int i = 0; i < 300 && !opening(); ++i) Step(kFrame);
+    ASSERT_TRUE(opening()) << "the bag never opened up for the " << strike.name;
     Tap(strike.zone);
     for (int i = 0; i < 60 && score->score == before; ++i) Step(kFrame);
     ASSERT_GT(score->score, before) << "the " << strike.name << " never landed";
