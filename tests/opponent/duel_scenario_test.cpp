@@ -1,5 +1,7 @@
 // Scenario "duel_no_input": a seeded endless fight nobody touches.
 #include "duel_fixture.h"
+#include "engine/platform/random.h"
+#include "stage/rocket_phase_manager.h"
 
 namespace {
 
@@ -155,13 +157,26 @@ TEST_F(DuelTest, ARageSpecialFlurriesAndReturnsToTheDuel) {
 TEST_F(DuelTest, TheFirstObstacleSpecialHandsOverAndComesBack) {
   Load();
   ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
+  RocketPhaseManager* director = enemy->ObstaclesOrNull();
+  ASSERT_NE(director, nullptr);
   enemy->attackState2->availableIndexes = {5};
   enemy->attackState2->currentBagType = 0;  // a default bag
+  // The pick of the one special, a run of 14 alternating ground barrels (0) and parachutes (3),
+  // neither drawing again, then the falling tree (3) to finish.
+  world.random().ScriptInts({0, 14});
+  for (int k = 0; k < 14; ++k) world.random().ScriptInts({k % 2 == 0 ? 0 : 3});
+  world.random().ScriptInts({3});
   enemy->attackState2->BagSpecialAttack();
   ASSERT_EQ(enemy->currentState, enemy->obstacleState.get());
   const double start = Now();
-  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 5));
-  EXPECT_NEAR(Now() - start, 2.2, 0.2);
+  ASSERT_TRUE(RunUntil([&] { return Count(director->calls, "SpawnXAmount") > 0; }, start + 5));
+  EXPECT_EQ(director->calls.front(), "SpawnXAmount(14)");
+  EXPECT_NEAR(Now() - start, 0, 0.05);  // the run starts as the bag leaves
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 30));
+  // The director's timeline: 14 objects 1.1 s apart after its 1 s lead-in, then the tree's pattern.
+  EXPECT_NEAR(Now() - start, 19.8, 0.05);
+  EXPECT_EQ(Count(enemy->calls, "DoneSpawningBarrels"), 1);
+  EXPECT_EQ(world.random().scriptedIntsLeft(), 0u);
 }
 
 TEST_F(DuelTest, TenHitsBreakAStoneSpecial) {

@@ -37,6 +37,7 @@
 #include "engine/ui/text.h"
 #include "fight/score.h"
 #include "fight/ui_manager.h"
+#include "opponent/bag.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -288,9 +289,14 @@ TEST_F(GamePictures, AtRestTheHudReadsAndTheBodiesStandInTheirBoxes) {
 }
 
 // A light punch and a kick as they land: each reaches past the stance, the punch with the arms
-// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow.
+// (the figure's upper half), the kick with a leg (its lower half); the bag shows the blow. The
+// bag guards light blows between its attacks, so each strike is thrown as a player would: as the
+// bag winds up an attack, which the blow cuts short.
 TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
   StartFight();
+  auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  ASSERT_NE(bag, nullptr);
+  const auto opening = [bag] { return bag->doingAttack && !bag->timeToBlock; };
   auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
   ASSERT_NE(score, nullptr);
   auto [idle, idleWithout] = WithAndWithout("idle", Toggle(FighterRenderers()));
@@ -309,6 +315,8 @@ TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
   for (const Strike& strike : strikes) {
     SCOPED_TRACE(strike.name);
     const int before = score->score;
+    for (int i = 0; i < 300 && !opening(); ++i) Step(kFrame);
+    ASSERT_TRUE(opening()) << "the bag never opened up for the " << strike.name;
     Tap(strike.zone);
     for (int i = 0; i < 60 && score->score == before; ++i) Step(kFrame);
     ASSERT_GT(score->score, before) << "the " << strike.name << " never landed";
