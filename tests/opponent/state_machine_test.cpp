@@ -114,6 +114,8 @@ TEST_F(MachineTest, TheAnySwitchesApplyFromEveryState) {
 }
 
 TEST_F(MachineTest, TheArmouredBagThrowsEachCombinationThreeTimes) {
+  // The rocks hurt the fighter for real: enough half hearts keep the fight going for the throws.
+  player->playerHealth = 1000;
   enemy->currentState = enemy->rockState.get();
   RockState* rock = enemy->rockState.get();
   std::vector<std::string> thrown;
