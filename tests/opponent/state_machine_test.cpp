@@ -138,6 +138,21 @@ TEST_F(MachineTest, TheArmouredBagThrowsEachCombinationThreeTimes) {
   EXPECT_GE(rock->waitForNextTimer, clock);
 }
 
+// Once the fighter is down, the main state only counts to the end: the open guard window throws
+// nothing, and the end state comes two seconds later.
+TEST_F(MachineTest, AKnockedOutFighterMeetsNoMoreBlowsBeforeTheEnd) {
+  enemy->currentState = main;
+  main->doOnce2 = false;
+  main->defenseWaitTimerStart = true;  // the window would attack after 1.8 s
+  player->KnockOutBool = true;
+  run.StepSeconds(1.9);
+  EXPECT_EQ(main->regularAttacksDone, 0);
+  EXPECT_FALSE(main->justDidAtk);
+  EXPECT_EQ(enemy->currentState, main);
+  run.StepSeconds(0.2);
+  EXPECT_EQ(enemy->currentState, enemy->endState.get());
+}
+
 TEST_F(MachineTest, AnObstacleRunHandsBackThroughTheFightersRoll) {
   enemy->currentState = main;
   main->availableIndexes = {5};
