@@ -29,6 +29,11 @@ float AttackState2::Delta() const { return enemy.time().deltaTime; }
 Bag* AttackState2::TheBag() const { return enemy.BagOrNull(); }
 
 void AttackState2::UpdateState() {
+  // A knocked-out fighter gets no more blows, guards or specials: only the count to the end.
+  if (Player* fighter = enemy.player.get(); fighter != nullptr && fighter->KnockOutBool) {
+    ToEndState();
+    return;
+  }
   if (doOnce2) {
     combinationNumber = enemy.random().Range(0, kOpeningRowEnd);
     SequenceOfDefense();
@@ -77,8 +82,6 @@ void AttackState2::UpdateState() {
       SequenceOfAttacks();
     }
   }
-  Player* fighter = enemy.player.get();
-  if (fighter != nullptr && fighter->KnockOutBool) ToEndState();
 }
 
 void AttackState2::ToEndState() {

@@ -438,4 +438,7 @@ class Bag : public engine::Component {
   bool Interrupting() const;
   bool FeintCut() const;
   std::vector<engine::RoutineHandle> doubleAttacks_;
+  // The single blow still waiting for its clip's end, and the body bool it raised.
+  engine::RoutineHandle singleAttack_;
+  std::string singleAttackName_;
 };

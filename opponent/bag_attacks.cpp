@@ -36,7 +36,15 @@ bool Bag::Interrupting() const {
 void Bag::SequencedAtk(AttackSequence sequence) {
   switch (sequence.amountOfAttacks) {
     case 1:
-      StartRoutine(SingleAttack(sequence.attack1));
+      // Every single blow waits on the one end-of-clip flag: a blow thrown while another still
+      // waits would leave one of them waiting for good, its bool up and the body out of idle.
+      if (singleAttack_.running()) {
+        engine::Log::Info("single atk " + singleAttackName_ + " dropped for " + sequence.attack1);
+        StopRoutine(singleAttack_);
+        BodyBool(singleAttackName_, false);
+      }
+      singleAttackName_ = sequence.attack1;
+      singleAttack_ = StartRoutine(SingleAttack(sequence.attack1));
       break;
     case 2: {
       std::erase_if(doubleAttacks_, [](const engine::RoutineHandle& h) { return !h.running(); });

@@ -111,8 +111,10 @@ UIManager& BuildHudHub(engine::Scene& scene) {
   for (float shift : {0.0f, kSecondWarningShift}) {
     for (int lane = 0; lane < UIManager::kLanes; ++lane) {
       const engine::Vec2 at{kWarningX - shift, kWarningY[static_cast<std::size_t>(lane)]};
-      MakeImage(scene, "Warning" + std::to_string(lane) + (shift > 0 ? "b" : "a"), hubObject.transform(), at,
-                kWarningSize, kWarningAtLoad);
+      engine::Object& warning = MakeImage(scene, "Warning" + std::to_string(lane) + (shift > 0 ? "b" : "a"),
+                                          hubObject.transform(), at, kWarningSize, kWarningAtLoad);
+      // Only a lane signal: presses go through it to the HUD buttons under it.
+      warning.GetComponent<engine::Image>()->raycastTarget = false;
     }
   }
   return hub;

@@ -193,6 +193,23 @@ TEST_F(MachineTest, BlowsEndOnTheBodysEventAndACancelLeavesItsFlagsForTheNextAtt
   EXPECT_FALSE(Raised("lowAtk"));
 }
 
+// Two singles share the one end-of-blow event: one thrown over another still waiting takes its
+// place, so a single end comes, every bool drops and the body gets back to idle.
+TEST_F(MachineTest, ASingleThrownOverAWaitingOneTakesItsPlace) {
+  bag->SequencedAtk(AttackSequence(1, "overhead"));
+  run.StepFrames(5);
+  ASSERT_TRUE(Raised("overhead"));
+  bag->SequencedAtk(AttackSequence(1, "duffCity"));
+  EXPECT_FALSE(Raised("overhead"));
+  EXPECT_TRUE(Raised("duffCity"));
+  EXPECT_GT(SecondsUntil("AtkDone", 3), 0);
+  EXPECT_FALSE(Raised("duffCity"));
+  EXPECT_FALSE(bag->doingSingleAttack);
+  run.StepSeconds(3);
+  EXPECT_EQ(Calls(enemy->calls, "AtkDone"), 1);
+  EXPECT_TRUE(bag->bodyAnimator->IsInState("bagBodyIdle"));
+}
+
 TEST_F(MachineTest, ATripleHandsOverToADoubleAndDropsItsArmour) {
   bag->armoredAtk = true;
   bag->SequencedAtk(AttackSequence(3, "duffCity", "overhead", "smugPunchLow"));

@@ -59,7 +59,11 @@ struct DuelTest : ::testing::Test {
     enemy = owner->GetComponent<StatePatternEnemy>();
     player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
     hub = world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+    // The fighter takes the bag's blows for real: a deep store of half hearts keeps the untouched
+    // fighter standing for the scenario's minutes, so only the test ends the fight.
+    player->playerHealth = kStandingHealth;
   }
+  static constexpr int kStandingHealth = 1000;
 
   double Now() { return world.time().time; }
 

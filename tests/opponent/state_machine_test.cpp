@@ -117,6 +117,8 @@ TEST_F(MachineTest, TheAnySwitchesApplyFromEveryState) {
 }
 
 TEST_F(MachineTest, TheArmouredBagThrowsEachCombinationThreeTimes) {
+  // The rocks hurt the fighter for real: enough half hearts keep the fight going for the throws.
+  player->playerHealth = 1000;
   enemy->currentState = enemy->rockState.get();
   RockState* rock = enemy->rockState.get();
   std::vector<std::string> thrown;
@@ -137,6 +139,21 @@ TEST_F(MachineTest, TheArmouredBagThrowsEachCombinationThreeTimes) {
   enemy->ChangeBagTypeAndState(3);
   run.StepFrame();
   EXPECT_GE(rock->waitForNextTimer, clock);
+}
+
+// Once the fighter is down, the main state only counts to the end: the open guard window throws
+// nothing, and the end state comes two seconds later.
+TEST_F(MachineTest, AKnockedOutFighterMeetsNoMoreBlowsBeforeTheEnd) {
+  enemy->currentState = main;
+  main->doOnce2 = false;
+  main->defenseWaitTimerStart = true;  // the window would attack after 1.8 s
+  player->KnockOutBool = true;
+  run.StepSeconds(1.9);
+  EXPECT_EQ(main->regularAttacksDone, 0);
+  EXPECT_FALSE(main->justDidAtk);
+  EXPECT_EQ(enemy->currentState, main);
+  run.StepSeconds(0.2);
+  EXPECT_EQ(enemy->currentState, enemy->endState.get());
 }
 
 TEST_F(MachineTest, AnObstacleRunHandsBackThroughTheFightersRoll) {

@@ -33,7 +33,9 @@
 #include "fight/pause_menu.h"
 #include "fight/score.h"
 #include "fight/ui_manager.h"
+#include "fight/tutorial_state.h"
 #include "fighter/player.h"
+#include "opponent/state_pattern_enemy.h"
 #include "presentation/advertisement_in_game.h"
 #include "presentation/audio_manager.h"
 #include "presentation/leaderboard.h"
@@ -187,6 +189,9 @@ TEST_F(FightSceneFixture, ALostEndlessFightIsAwardedAndStored) {
 TEST_F(FightSceneFixture, ExamOnePassedWithoutAKnockDownGivesThreeStars) {
   world.prefs().SetInt(SaveKeys::kCurrentBelt, 1);
   LoadFight(1);
+  // The bag waits in its do-nothing tutorial step: its blows would cost the fighter a life.
+  auto* enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+  enemy->currentState = enemy->tutorialState.get();
   world.audio().recording()->Clear();
   run.StepSeconds(1.4);
   hub().SetAchievableBeltColor(2);

@@ -13,8 +13,10 @@
 #include "common/tags.h"
 #include "engine/input/scripted_touches.h"
 #include "fight/score.h"
+#include "fight/tutorial_state.h"
 #include "fighter/player.h"
 #include "opponent/bag.h"
+#include "opponent/state_pattern_enemy.h"
 #include "progression/menu_script.h"
 #include "scenes/scene_list.h"
 
@@ -70,6 +72,9 @@ TEST(FightTest, TappedNormalsLandOnTheBag) {
   ASSERT_TRUE(player->controlsBool);
   auto* score = world.Find(SceneName::kScore)->GetComponent<Score>();
   auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  // The bag keeps its opening guard and throws nothing: its first blow would come between the taps.
+  auto* enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+  enemy->currentState = enemy->tutorialState.get();
   const float before = bag->health.CurrentVal();
   const auto blocks = [&] {
     return std::count_if(bag->calls.begin(), bag->calls.end(),

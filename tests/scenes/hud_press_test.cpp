@@ -20,8 +20,11 @@
 #include "engine/ui/ui_raycaster.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/pause_menu.h"
+#include "fight/tutorial_state.h"
 #include "fighter/player.h"
 #include "fighter/ui_finger_claims.h"
+#include "opponent/state_pattern_enemy.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -40,6 +43,9 @@ struct HudPressTest : ::testing::Test {
     world.sceneManager().LoadNow(SceneIndex::kFight);
     run.StepSeconds(5);  // the intro and the ready banner: the zones are live
     player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+    // The bag stays in its do-nothing tutorial step: its blows would reach the fighter's calls.
+    auto* enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+    enemy->currentState = enemy->tutorialState.get();
   }
 
   // Everything the fighter was asked to do while `gesture` played, settled for a second.
@@ -48,7 +54,15 @@ struct HudPressTest : ::testing::Test {
     const std::size_t mark = player->calls.size();
     gesture();
     run.StepSeconds(1);
-    return Calls(player->calls.begin() + static_cast<std::ptrdiff_t>(mark), player->calls.end());
+    Calls during(player->calls.begin() + static_cast<std::ptrdiff_t>(mark), player->calls.end());
+    // A tap on the pause button opens the pause screen over everything; resume as its button does,
+    // so the next press meets the same HUD.
+    for (PauseMenu* pause : world.FindObjectsOfType<PauseMenu>()) {
+      if (!pause->pauseScreenUp()) continue;
+      pause->ResumeMethod2();
+      run.StepSeconds(1);
+    }
+    return during;
   }
 
   void Tap(engine::Vec2 at) { engine::TapAt(run, at); }
