@@ -1,5 +1,7 @@
 // Scenario "duel_no_input": a seeded endless fight nobody touches.
 #include "duel_fixture.h"
+#include "common/tags.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/random.h"
 #include "stage/rocket_phase_manager.h"
 
@@ -95,6 +97,14 @@ namespace {
 
 TEST_F(DuelTest, TapsMeetTheGuardsAndAHighScoreSpeedsTheBagUp) {
   Load();
+  // The guards and the pace are the bag's own: a fighter knocked down by its blows would change
+  // both with its falls and get-ups, so its hurt boxes take none (the bag still throws and ends
+  // each blow).
+  for (std::string_view tag : {PlayerBoxTag::kPlayerHurtBoxL, PlayerBoxTag::kPlayerHurtBoxR}) {
+    for (engine::Object* box : world.FindAllWithTag(tag)) {
+      if (auto* collider = box->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
+    }
+  }
   ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
   bool punch = true;
   double nextTap = Now();
