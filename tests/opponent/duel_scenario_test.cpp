@@ -160,8 +160,17 @@ TEST_F(DuelTest, TheFirstObstacleSpecialHandsOverAndComesBack) {
   enemy->attackState2->BagSpecialAttack();
   ASSERT_EQ(enemy->currentState, enemy->obstacleState.get());
   const double start = Now();
-  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 5));
-  EXPECT_NEAR(Now() - start, 2.2, 0.2);
+  // The run's 14 to 18 objects and its finisher hand back 19.8 to 26.0 s later; the bag then
+  // rolls back in to its main state.
+  const std::size_t from = enemy->calls.size();
+  const auto handedBack = [&] {
+    return std::count(enemy->calls.begin() + static_cast<long>(from), enemy->calls.end(), "DoneSpawningBarrels") > 0;
+  };
+  ASSERT_TRUE(RunUntil(handedBack, start + 30));
+  EXPECT_GE(Now() - start, 19.8 - 0.05);
+  EXPECT_LE(Now() - start, 26.0 + 0.05);
+  const double handBack = Now();
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, handBack + 5));
 }
 
 TEST_F(DuelTest, TenHitsBreakAStoneSpecial) {
