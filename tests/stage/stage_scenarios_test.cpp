@@ -113,6 +113,7 @@ struct RealBagRun {
   }
   engine::World world{Seeded()};
   engine::HeadlessRunner run{world};
+  engine::ScriptedTouches touches{world};
   StatePatternEnemy* enemy = nullptr;
   std::vector<std::string> warnings;  // every warning line of the run, but missing pictures
 
@@ -127,13 +128,15 @@ struct RealBagRun {
   }
   static constexpr int kFullHealth = 6;
   double Now() { return world.time().time; }
+  // A tap from the next frame on: down on it, up on the one after.
+  void Tap(engine::Vec2 at) { touches.At(touches.framesPlayed()).Tap(at); }
   // Nobody defends the fighter, so his health is held full: a knock-out would end the fight
   // before the bag's own draws reach its obstacle special.
   bool holdHealth = false;
   Player* fighter = nullptr;
   void Step() {
     if (holdHealth && fighter != nullptr) fighter->PlayerHealth(kFullHealth);
-    run.StepFrame();
+    touches.Step(run);
     if (world.time().frameCount % 60 != 0) return;
     Collect();
   }
@@ -153,11 +156,13 @@ struct RealBagRun {
   }
 };
 
+constexpr double kFrame = 1.0 / 60;
 bool Falls(const std::string& spawn) { return spawn == "Spawn(IceDrop)" || spawn == "Spawn(VaseDrop)"; }
 }  // namespace
 
-// An endless fight against the default bag until its own draws choose the obstacle special: every
-// object on the 1.1 s beat with its lane's warning, the finishing pattern on the next beat, one
+// An endless fight against the default bag until its own draws choose the obstacle special, then
+// punches and kicks tapped on their zones through the run: every object on the 1.1 s beat of
+// scaled time with its lane's warning, obstacles broken by the blows, the finishing pattern on the next beat, one
 // hand-back, the bag back in its main state after its roll-in, the stage clean 10 s later and no
 // warning anywhere in the log.
 TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
@@ -174,21 +179,32 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   const long start = r.world.time().frameCount;
   const std::size_t enemyFrom = r.enemy->calls.size();
   std::size_t seen = director->calls.size();
+  const double startAt = r.Now();
   struct Beat {
     long frame;
+    double at;  // s of scaled time after SpawnXAmount: hit-stops from the tapped blows hold the beat
     std::vector<std::string> calls;
   };
   std::vector<Beat> beats;
   long handBack = -1, backInDuel = -1;
+  double handBackAt = -1;
+  auto* audio = r.world.Find(SceneName::kAudioManager)->GetComponent<AudioManager>();
+  const std::size_t audioFrom = audio->calls.size();
+  int taps = 0;
   while (r.Now() < 120 && (backInDuel < 0 || r.world.time().frameCount < handBack + 600)) {
+    // Until the hand-back a punch or a kick is tapped every 0.3 s on its zone.
+    if (handBack < 0 && (r.world.time().frameCount - start) % 18 == 0)
+      r.Tap((taps++ % 2) ? engine::Vec2{837, 528} : engine::Vec2{837, 1152});
     r.Step();
     const long frame = r.world.time().frameCount - start;
     for (; seen < director->calls.size(); ++seen) {
-      if (beats.empty() || beats.back().frame != frame) beats.push_back({frame, {}});
+      if (beats.empty() || beats.back().frame != frame) beats.push_back({frame, r.Now() - startAt, {}});
       beats.back().calls.push_back(director->calls[seen]);
     }
-    if (handBack < 0 && Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels") > 0)
+    if (handBack < 0 && Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels") > 0) {
       handBack = r.world.time().frameCount;
+      handBackAt = r.Now() - startAt;
+    }
     if (handBack >= 0 && backInDuel < 0 && r.enemy->currentState == r.enemy->attackState2.get())
       backInDuel = r.world.time().frameCount;
   }
@@ -197,7 +213,7 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   for (int k = 0; k < objects; ++k) {
     const Beat& beat = beats[static_cast<std::size_t>(k)];
     SCOPED_TRACE(k);
-    EXPECT_EQ(beat.frame, 60 + 66 * k);
+    EXPECT_NEAR(beat.at, 1.0 + 1.1 * k, kFrame);
     ASSERT_FALSE(beat.calls.empty());
     const auto spawn = std::find_if(beat.calls.begin(), beat.calls.end(),
                                     [](const std::string& c) { return c.rfind("Spawn(", 0) == 0; });
@@ -209,16 +225,19 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   // The finisher starts on the next beat; its first row comes 1.0 s later, the tree's 1.1 s later.
   const Beat& finisher = beats[static_cast<std::size_t>(objects)];
   const bool tree = finisher.calls.front() == "Spawn(FallingTree)";
-  EXPECT_EQ(finisher.frame, 60 + 66 * objects + (tree ? 66 : 60)) << finisher.calls.front();
+  EXPECT_NEAR(finisher.at, 1.0 + 1.1 * objects + (tree ? 1.1 : 1.0), kFrame) << finisher.calls.front();
   EXPECT_EQ(Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels"), 1);
   ASSERT_GE(handBack, 0);
-  EXPECT_GE(handBack - start, 60 + 66 * objects + 204);
-  EXPECT_LE(handBack - start, 60 + 66 * objects + 312);
+  EXPECT_GE(handBackAt, 1.0 + 1.1 * objects + 3.4 - kFrame);
+  EXPECT_LE(handBackAt, 1.0 + 1.1 * objects + 5.2 + kFrame);
   ASSERT_GE(backInDuel, 0) << "the bag never came back to its main state";
   EXPECT_EQ(r.enemy->currentState, r.enemy->attackState2.get());
   EXPECT_GE(r.world.time().frameCount, handBack + 600);
   EXPECT_TRUE(r.world.FindAllWithTag("obstacle").empty());
   EXPECT_EQ(r.warnings, std::vector<std::string>{});
+  // The tapped punches and kicks broke what they met.
+  const std::vector<std::string> sounds = ObstacleTest::Since(audio->calls, audioFrom);
+  EXPECT_GT(Count(sounds, "PlayChairBreak") + Count(sounds, "PlayGlassBreak") + Count(sounds, "PlayIceBreak"), 0);
 }
 
 // Belt exam 2 at belt 2 against the real bag: the crate from SpawnCrate and four punches tapped
