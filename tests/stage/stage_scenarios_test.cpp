@@ -1,10 +1,14 @@
 // Headless runs of the obstacle phase and the exam crate in the real fight scene.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/input/scripted_touches.h"
 #include "fight/ui_manager.h"
 #include "obstacle_fixture.h"
+#include "opponent/attack_state2.h"
+#include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
 #include "stage/crate.h"
 
@@ -94,4 +98,174 @@ TEST(CrateScenarioTest, FourTappedPunchesBreakTheExamCrateOnce) {
   EXPECT_EQ(Count(hubCalls, "SetAchievableBeltColor(3)"), 1);
   EXPECT_EQ(Count(hubCalls, "QueueCelebrationScreen"), 1);
   EXPECT_EQ(Count(ObstacleTest::Since(player->calls, playerFrom), "Celebrate"), 1);
+}
+
+namespace {
+// The headless build draws a labelled box where a picture is not painted yet.
+bool MissingPicture(const std::string& text) { return text.find("showing a labelled box") != std::string::npos; }
+
+// The fight as a player meets it: seeded, the bag's own machine running, nobody scripting it.
+struct RealBagRun {
+  static engine::WorldOptions Seeded() {
+    engine::WorldOptions options = engine::WorldOptions{}.WithCallRecords();
+    options.seed = 12;  // the bag's own draws reach its obstacle special, finished by the tree
+    return options;
+  }
+  engine::World world{Seeded()};
+  engine::HeadlessRunner run{world};
+  engine::ScriptedTouches touches{world};
+  StatePatternEnemy* enemy = nullptr;
+  std::vector<std::string> warnings;  // every warning line of the run, but missing pictures
+
+  explicit RealBagRun(int mode, int belt = -1) {
+    engine::Log::Clear();
+    world.prefs().SetInt(SaveKeys::kCurrentExam, mode);
+    if (belt >= 0) world.prefs().SetInt(SaveKeys::kCurrentBelt, belt);
+    RegisterGameScenes(world.sceneManager());
+    world.sceneManager().LoadNow(SceneIndex::kFight);
+    enemy = world.FindWithTag(ObjectTag::kBag)->GetComponent<StatePatternEnemy>();
+    fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  }
+  static constexpr int kFullHealth = 6;
+  double Now() { return world.time().time; }
+  // A tap from the next frame on: down on it, up on the one after.
+  void Tap(engine::Vec2 at) { touches.At(touches.framesPlayed()).Tap(at); }
+  // Nobody defends the fighter, so his health is held full: a knock-out would end the fight
+  // before the bag's own draws reach its obstacle special.
+  bool holdHealth = false;
+  Player* fighter = nullptr;
+  void Step() {
+    if (holdHealth && fighter != nullptr) fighter->PlayerHealth(kFullHealth);
+    touches.Step(run);
+    if (world.time().frameCount % 60 != 0) return;
+    Collect();
+  }
+  void Collect() {
+    for (const engine::Log::Line& line : engine::Log::Lines()) {
+      if (line.level == engine::Log::Level::Warn && !MissingPicture(line.text)) warnings.push_back(line.text);
+    }
+    engine::Log::Clear();
+  }
+  template <class Pred>
+  bool RunUntil(Pred done, double limit) {  // NOLINT
+    while (Now() < limit) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+};
+
+constexpr double kFrame = 1.0 / 60;
+bool Falls(const std::string& spawn) { return spawn == "Spawn(IceDrop)" || spawn == "Spawn(VaseDrop)"; }
+}  // namespace
+
+// An endless fight against the default bag until its own draws choose the obstacle special, then
+// punches and kicks tapped on their zones through the run: every object on the 1.1 s beat of
+// scaled time with its lane's warning, obstacles broken by the blows, the finishing pattern on the next beat, one
+// hand-back, the bag back in its main state after its roll-in, the stage clean 10 s later and no
+// warning anywhere in the log.
+TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
+  RealBagRun r{0};
+  ASSERT_NE(r.enemy, nullptr);
+  r.holdHealth = true;
+  auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
+  ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->obstacleState.get(); }, 120));
+  ASSERT_FALSE(director->calls.empty());
+  int objects = 0;
+  ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &objects), 1) << director->calls.back();
+  EXPECT_GE(objects, 14);
+  EXPECT_LE(objects, 18);
+  const long start = r.world.time().frameCount;
+  const std::size_t enemyFrom = r.enemy->calls.size();
+  std::size_t seen = director->calls.size();
+  const double startAt = r.Now();
+  struct Beat {
+    long frame;
+    double at;  // s of scaled time after SpawnXAmount: hit-stops from the tapped blows hold the beat
+    std::vector<std::string> calls;
+  };
+  std::vector<Beat> beats;
+  long handBack = -1, backInDuel = -1;
+  double handBackAt = -1;
+  auto* audio = r.world.Find(SceneName::kAudioManager)->GetComponent<AudioManager>();
+  const std::size_t audioFrom = audio->calls.size();
+  int taps = 0;
+  while (r.Now() < 120 && (backInDuel < 0 || r.world.time().frameCount < handBack + 600)) {
+    // Until the hand-back a punch or a kick is tapped every 0.3 s on its zone.
+    if (handBack < 0 && (r.world.time().frameCount - start) % 18 == 0)
+      r.Tap((taps++ % 2) ? engine::Vec2{837, 528} : engine::Vec2{837, 1152});
+    r.Step();
+    const long frame = r.world.time().frameCount - start;
+    for (; seen < director->calls.size(); ++seen) {
+      if (beats.empty() || beats.back().frame != frame) beats.push_back({frame, r.Now() - startAt, {}});
+      beats.back().calls.push_back(director->calls[seen]);
+    }
+    if (handBack < 0 && Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels") > 0) {
+      handBack = r.world.time().frameCount;
+      handBackAt = r.Now() - startAt;
+    }
+    if (handBack >= 0 && backInDuel < 0 && r.enemy->currentState == r.enemy->attackState2.get())
+      backInDuel = r.world.time().frameCount;
+  }
+  r.Collect();
+  ASSERT_GT(static_cast<long>(beats.size()), objects);
+  for (int k = 0; k < objects; ++k) {
+    const Beat& beat = beats[static_cast<std::size_t>(k)];
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(beat.at, 1.0 + 1.1 * k, kFrame);
+    ASSERT_FALSE(beat.calls.empty());
+    const auto spawn = std::find_if(beat.calls.begin(), beat.calls.end(),
+                                    [](const std::string& c) { return c.rfind("Spawn(", 0) == 0; });
+    ASSERT_NE(spawn, beat.calls.end());
+    const bool warned = std::any_of(beat.calls.begin(), beat.calls.end(),
+                                    [](const std::string& c) { return c.rfind("RocketModeWarning", 0) == 0; });
+    EXPECT_EQ(warned, !Falls(*spawn) && *spawn != "Spawn(ParachuteEdamame)") << *spawn;
+  }
+  // The finisher starts on the next beat; its first row comes 1.0 s later, the tree's 1.1 s later.
+  const Beat& finisher = beats[static_cast<std::size_t>(objects)];
+  const bool tree = finisher.calls.front() == "Spawn(FallingTree)";
+  EXPECT_NEAR(finisher.at, 1.0 + 1.1 * objects + (tree ? 1.1 : 1.0), kFrame) << finisher.calls.front();
+  EXPECT_EQ(Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels"), 1);
+  ASSERT_GE(handBack, 0);
+  EXPECT_GE(handBackAt, 1.0 + 1.1 * objects + 3.4 - kFrame);
+  EXPECT_LE(handBackAt, 1.0 + 1.1 * objects + 5.2 + kFrame);
+  ASSERT_GE(backInDuel, 0) << "the bag never came back to its main state";
+  EXPECT_EQ(r.enemy->currentState, r.enemy->attackState2.get());
+  EXPECT_GE(r.world.time().frameCount, handBack + 600);
+  EXPECT_TRUE(r.world.FindAllWithTag("obstacle").empty());
+  EXPECT_EQ(r.warnings, std::vector<std::string>{});
+  // The tapped punches and kicks broke what they met.
+  const std::vector<std::string> sounds = ObstacleTest::Since(audio->calls, audioFrom);
+  EXPECT_GT(Count(sounds, "PlayChairBreak") + Count(sounds, "PlayGlassBreak") + Count(sounds, "PlayIceBreak"), 0);
+}
+
+// Belt exam 2 at belt 2 against the real bag: the crate from SpawnCrate and four punches tapped
+// on their zone promote the belt once, store the exam's stars and queue one celebration.
+TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
+  RealBagRun r{2, 2};
+  auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
+  auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+  ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->attackState2.get(); }, 10));
+  // No exam course starts yet; the crate exam hands the duel over to the obstacle state as one will.
+  r.enemy->attackState2->ToObstacleState2();
+  r.enemy->obstacleState->StartExamSpawning(2);
+  r.RunUntil([] { return false; }, r.Now() + 1);
+  const std::size_t hubFrom = hub->calls.size();
+  director->StartRoutine(director->SpawnCrate());
+  r.RunUntil([] { return false; }, r.Now() + 1.1);
+  ASSERT_NE(r.world.FindObjectOfType<Crate>(), nullptr);
+  for (int punch = 0; punch < 4; ++punch) {
+    engine::TapAt(r.run, {837, 1152});  // the punch zone
+    r.RunUntil([] { return false; }, r.Now() + 0.8);
+  }
+  r.RunUntil([] { return false; }, r.Now() + 4);
+  EXPECT_EQ(r.world.FindObjectOfType<Crate>(), nullptr);
+  EXPECT_EQ(r.world.prefs().GetInt(SaveKeys::kCurrentBelt), 3);
+  EXPECT_GE(r.world.prefs().GetInt(SaveKeys::kGreyStars, 0), 1);
+  const std::vector<std::string> hubCalls = ObstacleTest::Since(hub->calls, hubFrom);
+  EXPECT_EQ(Count(hubCalls, "SetAchievableBeltColor(3)"), 1);
+  EXPECT_EQ(Count(hubCalls, "QueueCelebrationScreen"), 1);
+  r.Collect();
+  EXPECT_EQ(r.warnings, std::vector<std::string>{});
 }
