@@ -247,9 +247,9 @@ TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
   ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->attackState2.get(); }, 10));
-  // No exam course starts yet; the crate exam hands the duel over to the obstacle state as one will.
+  // The duel hands over to the obstacle state, as the exam's course does; the course itself stays
+  // out, so only the crate stands in the lane.
   r.enemy->attackState2->ToObstacleState2();
-  r.enemy->obstacleState->StartExamSpawning(2);
   r.RunUntil([] { return false; }, r.Now() + 1);
   const std::size_t hubFrom = hub->calls.size();
   director->StartRoutine(director->SpawnCrate());
