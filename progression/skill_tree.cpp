@@ -11,12 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progression/menu_sound_manager.h"
+#include "progression/not_enough_flash.h"
 #include "progression/saturating_int.h"
 
 namespace {
-constexpr float kRedSeconds = 0.2f;
-constexpr float kBlackSeconds = 0.1f;
-constexpr int kFlashes = 3;
 // Arrow 2 leads from the wall jump up to layer 2, 0 and 1 to the air parry and air grab, which
 // open with layer 3; 3 and 4 lead from the fireball to the demon.
 constexpr int kWallJumpArrow = 2;
@@ -253,18 +251,13 @@ void SkillTree::SetAllSkillsOff() {
   currentSkillUnlocked.fill(false);
 }
 
-engine::Routine SkillTree::Flash(engine::Ref<engine::Text> label, engine::Color last) {
-  for (int flash = 0; flash < kFlashes; ++flash) {
-    if (label) label->color = engine::Color::red();
-    co_await engine::Wait(kRedSeconds);
-    if (flash + 1 == kFlashes) break;
-    if (label) label->color = engine::Color::black();
-    co_await engine::Wait(kBlackSeconds);
-  }
-  if (label) label->color = last;
+// The status line is white on the pop-up, so its flash goes back to white.
+engine::Routine SkillTree::FlashEndingWhite(engine::Ref<engine::Text> label) {
+  co_await NotEnoughRedtoBlack(label);
+  if (label) label->color = engine::Color::white();
 }
 
-void SkillTree::SkillPointsNotEnoughRedtoBlack() { StartRoutine(Flash(amountSkillPointsTxt, engine::Color::black())); }
+void SkillTree::SkillPointsNotEnoughRedtoBlack() { StartRoutine(NotEnoughRedtoBlack(amountSkillPointsTxt)); }
 
 void SkillTree::SkillRedNotMetRedtoBlack() {
   engine::Transform* status = popUpWindow && popUpWindow->transform().childCount() > 1
@@ -272,5 +265,5 @@ void SkillTree::SkillRedNotMetRedtoBlack() {
                                   : nullptr;
   engine::Text* text = status ? status->gameObject().GetComponent<engine::Text>() : nullptr;
   if (!text) return engine::Log::Warn("SkillTree: no status text on the pop-up");
-  StartRoutine(Flash(*text, engine::Color::white()));
+  StartRoutine(FlashEndingWhite(*text));
 }

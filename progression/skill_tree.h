@@ -79,5 +79,5 @@ class SkillTree : public engine::Component {
   void Record(int step);
   void HidePopup();
   void FillPopup(const Move& move);
-  engine::Routine Flash(engine::Ref<engine::Text> label, engine::Color last);
+  engine::Routine FlashEndingWhite(engine::Ref<engine::Text> label);
 };

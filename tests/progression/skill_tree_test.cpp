@@ -235,19 +235,25 @@ TEST_F(SkillTreeTest, EachPopupShowsItsMoveAndOffersTheNextLevel) {
 TEST_F(SkillTreeTest, OnePlayerPreparesOnceThenLoopsTheLatestClip) {
   OpenTree();
   engine::Log::Clear();
-  for (int icon : {0, 4, 9}) Get<engine::Button>("SkillIcon" + std::to_string(icon))->Click();
+  Get<engine::Button>("SkillIcon0")->Click();
   auto* preview = Get<PlayVideo>("SkillVideo");
-  EXPECT_EQ(preview->gameObject().GetComponents<engine::VideoPlayer>().size(), 1u);
-  EXPECT_EQ(preview->videoPlayer->clip(), "twistSweep");
   Seconds(0.9);
   EXPECT_FALSE(preview->videoPlayer->isPlaying());
   Seconds(0.2);
   EXPECT_TRUE(preview->videoPlayer->isPlaying());
   EXPECT_TRUE(preview->videoPlayer->isLooping);
   EXPECT_TRUE(preview->videoPlayer->GetDirectAudioMute(0));
+  EXPECT_EQ(engine::Log::Count("Preparing Video"), 1u);
   Seconds(4);
   EXPECT_TRUE(preview->videoPlayer->isPlaying()) << "the 3 s clip loops";
-  EXPECT_EQ(preview->videoPlayer->playedClips(), (std::vector<std::string>{"twistSweep"}));
+
+  for (int icon : {4, 9}) Get<engine::Button>("SkillIcon" + std::to_string(icon))->Click();
+  EXPECT_EQ(preview->gameObject().GetComponents<engine::VideoPlayer>().size(), 1u);
+  EXPECT_EQ(preview->videoPlayer->clip(), "twistSweep");
+  Seconds(1.1);
+  EXPECT_TRUE(preview->videoPlayer->isPlaying());
+  EXPECT_EQ(preview->videoPlayer->playedClips(), (std::vector<std::string>{"wallJump", "twistSweep"}))
+      << "a clip replaced before it played never starts";
 }
 
 }  // namespace
