@@ -20,6 +20,10 @@ inline constexpr std::string_view kMoneyText = "MoneyText";
 inline constexpr std::string_view kExamTicketAmntTxt = "ExamTicketAmntTxt";
 inline constexpr std::string_view kMovesButton = "MovesButton";
 inline constexpr std::string_view kAchievementListTag = "AchievementList";
+// The skill tree tab.
+inline constexpr std::string_view kSkillTreePanel = "SkillTreePanel";
+inline constexpr std::string_view kSkillPointsTxt = "SkillPointsTxt";
+inline constexpr std::string_view kUnlockSkillPopup = "UnlockSkillPopup";
 }  // namespace MenuSceneName
 
 // The vending screen and the gold shop.

@@ -45,6 +45,15 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Pause() { playing_ = false; }
 
+void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
+  if (track < 0 || track >= kAudioTracks) return Log::Warn("VideoPlayer: no audio track " + std::to_string(track));
+  muted_[static_cast<std::size_t>(track)] = mute;
+}
+
+bool VideoPlayer::GetDirectAudioMute(int track) const {
+  return track >= 0 && track < kAudioTracks && muted_[static_cast<std::size_t>(track)];
+}
+
 void VideoPlayer::Stop() {
   playing_ = false;
   preparing_ = false;

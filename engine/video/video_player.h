@@ -13,6 +13,7 @@
 // playOnAwake plays when the player is enabled; disabling the player stops it.
 //
 // Every playback start is recorded in playedClips() and logged, for headless runs and tests.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ class VideoPlayer : public Component {
 
   const std::vector<std::string>& playedClips() const { return played_; }
 
+  // Audio tracks of a clip, muted one by one. Our clips are silent, so this only notes the wish.
+  static constexpr int kAudioTracks = 8;
+  void SetDirectAudioMute(int track, bool mute);
+  bool GetDirectAudioMute(int track) const;
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -68,6 +74,7 @@ class VideoPlayer : public Component {
   bool showing_ = false;
   std::string savedTexture_;
   std::vector<std::string> played_;
+  std::array<bool, kAudioTracks> muted_{};
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "progression/customize_manager.h"
 #include "progression/home_manager.h"
+#include "progression/skill_tree.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu_widgets.h"
 
@@ -45,7 +46,9 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   engine::Object& empty = scene.CreateObject(std::string(MenuSceneName::kEmptyGOCustomize), &gear.transform());
   engine::RectTransform::Of(empty);
   parts.home.tab1 = &gear;
-  parts.home.tab2 = &Tab(parts, root, "SkillsTab", "SKILLS");
+  engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "SKILLS");
+  parts.home.tab2 = &skillsTab;
+  SkillTree& tree = BuildSkillTreeTab(parts, skillsTab.transform());
   engine::Object& movesTab = Tab(parts, root, "MovesTab", "");  // the moves list brings its own title
   parts.home.tab3 = &movesTab;
   BuildMovesList(parts, movesTab.transform());
@@ -65,6 +68,8 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
                                  kTabButton);
     engine::RectTransform& b = engine::RectTransform::Of(button.gameObject());
     b.anchorMin = b.anchorMax = {0, 0};
+    // Points claimed elsewhere show as soon as the tree is opened.
+    if (buttons[k].second == &HomeManager::GoToTab2) button.onClick.AddListener(On(tree, &SkillTree::SetSkillPointText));
   }
   BackButton(parts, root, -820);
   page.SetActive(false);

@@ -10,6 +10,7 @@ class Transform;
 class HomeManager;
 class MenuStats;
 class PlayerStats;
+class SkillTree;
 class menuScript;
 
 struct MenuParts {
@@ -32,6 +33,8 @@ void BuildScorePage(MenuParts& parts, engine::Transform& startPage2);
 void BuildOptionsPage(MenuParts& parts, engine::Transform& startPage2);
 // "CustomizePage" with its three tabs, and the shop panel "ShopPanel".
 void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
+// The skill tree and its unlock pop-up on the skills tab.
+SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab);
 // The moves list ("MovesPanel" and its manager) on the moves tab.
 void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
 // "doors": two halves that close over the screen while the title page leaves.
