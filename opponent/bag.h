@@ -185,6 +185,8 @@ class Bag : public engine::Component {
   void ChangeHurtSpeed2();
   void SetDemonFalse();
   void KOLogic();
+  // Maximum health and wall threshold for a level.
+  void ChangeLevel(int levelInt);
   void SpawnItem();
   void SpawnEndTutorialItem();
   void WallCheck();
@@ -267,6 +269,10 @@ class Bag : public engine::Component {
   int currentLevel = 1;
   bool rockUp = false;
 
+  // Knock-out climb back to full health.
+  float regenHealthSpeed = 100;
+  bool regenHealthBoolFromKO = false;
+
   // Health, wall and stage bookkeeping.
   int healthTakenAway = 0;
   int wallBreakHealthPercent = 30;
@@ -304,6 +310,20 @@ class Bag : public engine::Component {
   void SetGloveAlpha(float alpha);
   engine::Routine SetHealthCor();
   engine::Routine AttackPunishedCor();
+
+  // bag_knockout.cpp
+  void ExamKOLogic();
+  void OtherLogic();
+  void StopClimb();
+  void StartClimb(engine::Routine climb);
+  void SpawnTwoItems(int i);
+  engine::Routine KOLogicCor();
+  engine::Routine ExamKOCor();
+  engine::Routine ExamRespawn();
+  engine::Routine RegenHealthFromKOCor();
+  engine::Routine RegenHealthFromKOCor(int _exam);
+  engine::Routine SpawnTwoItemsCor(int i);
+  engine::RoutineHandle regenClimb_;
 
   // bag_reactions.cpp
   engine::Routine ReactionCor(const Reaction* row);

@@ -436,12 +436,6 @@ engine::Routine Bag::ChangeHurtSpeedCor(float firstWait, float secondWait) {
 
 // ---- knock-out, items and the wall ----
 
-void Bag::KOLogic() {
-  RecordCall(calls, "Bag", "KOLogic");
-  engine::Log::Info("KO");
-  bagKO = true;
-}
-
 void Bag::SpawnItem() {
   if (dropManager) dropManager->SpawnItem(kItemDrop);
 }
