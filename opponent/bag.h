@@ -191,6 +191,7 @@ class Bag : public engine::Component {
   void SpawnEndTutorialItem();
   void WallCheck();
   void StageLogic();
+  void RemoveLevel();
   void moveTestMO(float speed);
 
   bool hurtBl = false;

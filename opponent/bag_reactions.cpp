@@ -450,11 +450,6 @@ void Bag::WallCheck() {
   nextHitTransition = tutorialON ? breakOutTutorial : wallBreakHealthAmnt < healthTakenAway;
 }
 
-void Bag::StageLogic() {
-  RecordCall(calls, "Bag", "StageLogic");
-  healthTakenAway = 0;
-}
-
 void Bag::moveTestMO(float speed) { RecordCall(calls, "Bag", "moveTestMO", speed); }
 
 void Bag::WallPassage() {
