@@ -312,6 +312,9 @@ class Bag : public engine::Component {
   engine::Routine SetHealthCor();
   engine::Routine AttackPunishedCor();
 
+  // bag_stage.cpp
+  engine::Routine CarryCor(engine::Vec3 from, engine::Vec3 to, float speed);
+
   // bag_knockout.cpp
   void ExamKOLogic();
   void OtherLogic();

@@ -450,8 +450,6 @@ void Bag::WallCheck() {
   nextHitTransition = tutorialON ? breakOutTutorial : wallBreakHealthAmnt < healthTakenAway;
 }
 
-void Bag::moveTestMO(float speed) { RecordCall(calls, "Bag", "moveTestMO", speed); }
-
 void Bag::WallPassage() {
   if (!tutorialON) ++wallBreaksForChallenge;
   if (fxManager) fxManager->SpawnPlanksStageTransition();

@@ -7,13 +7,17 @@
 #include "common/current_exam.h"
 #include "common/scene_names.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "opponent/bag.h"
+#include "presentation/move_object.h"
 #include "stage/drop_manager.h"
 #include "stage/level_manager.h"
 
 namespace {
 constexpr int kStageCycle = 6;          // backgrounds before the index starts over
 constexpr float kRemoveLevelDelay = 0.3f;  // seconds of scaled time, after the new one is built
+// Where the bag stands relative to a slot's marker: its base on the floor line, ahead of the fighter.
+constexpr engine::Vec3 kStandOffset{1.7f, -4.44f, 0};
 }  // namespace
 
 void Bag::StageLogic() {
@@ -47,4 +51,23 @@ void Bag::RemoveLevel() {
     return;
   }
   levelManager->RemoveLevel(levelManager->levelsList[static_cast<std::size_t>(index)]);
+}
+
+void Bag::moveTestMO(float speed) {
+  RecordCall(calls, "Bag", "moveTestMO", speed);
+  // Like the camera rig, a fight without its markers or the tween service keeps the bag in place.
+  if (!startMarker || !endMarker) {
+    engine::Log::Info("Bag: stage markers missing; the bag is not carried");
+    return;
+  }
+  if (MoveObject::Use() == nullptr) {
+    engine::Log::Info("Bag: no tween service; the bag is not carried");
+    return;
+  }
+  StartRoutine(CarryCor(startMarker->transform().position() + kStandOffset,
+                        endMarker->transform().position() + kStandOffset, speed));
+}
+
+engine::Routine Bag::CarryCor(engine::Vec3 from, engine::Vec3 to, float speed) {
+  co_await MoveObject::Use()->Translation(transform(), from, to, speed, MoveType::Speed);
 }

@@ -76,3 +76,30 @@ TEST_F(OpponentTest, ARemovalWithNoBackgroundAtItsSlotLogsAndRemovesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpponentTest, TheCarryTakesTheBagFromThisSlotToTheNextAtItsSpeed) {
+  Load({.ints = {0, 1, 1, 0, 30}});
+  engine::Transform& t = bag->transform();
+  bag->moveTestMO(20);
+  EXPECT_NEAR(t.position().x, 1.7f, 1e-3f) << "starts at the slot's stand point at once";
+  EXPECT_NEAR(t.position().y, -4.44f, 1e-3f);
+  run.StepSeconds(0.5);
+  EXPECT_LT(t.position().x, 15.0f);
+  run.StepSeconds(0.3);  // 13.3 units at 20 per second take 0.665 s
+  EXPECT_NEAR(t.position().x, 15.0f, 1e-3f);
+  EXPECT_NEAR(t.position().y, -4.44f, 1e-3f);
+}
+
+TEST_F(OpponentTest, TheCarryWithoutMarkersLeavesTheBagWhereItIs) {
+  Load({.ints = {0, 1, 1, 0, 30}});
+  bag->endMarker = nullptr;
+  const engine::Vec3 before = bag->transform().position();
+  bag->moveTestMO(20);
+  run.StepSeconds(1);
+  EXPECT_FLOAT_EQ(bag->transform().position().x, before.x);
+  EXPECT_GE(LogIndex("stage markers missing"), 0);
+}
+
+}  // namespace
