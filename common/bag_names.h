@@ -70,6 +70,11 @@ inline constexpr std::string_view kGutPunched = "gutPunched";
 inline constexpr std::string_view kGuardBroke = "guardBroke";
 inline constexpr std::string_view kDashOut = "dashOut";
 inline constexpr std::string_view kHurtSpeed = "hurtSpeed";
+// The knock-out and the respawn.
+inline constexpr std::string_view kBagKO = "bagKO";
+inline constexpr std::string_view kBagKOExam = "bagKOExam";
+inline constexpr std::string_view kStunned = "stunned";
+inline constexpr std::string_view kJumpIn = "jumpIn";
 inline constexpr std::string_view kJuggleSpeed = "juggleSpeed";
 inline constexpr std::string_view kBagStartupSpeed = "bagStartupSpeed";
 inline constexpr std::string_view kTransitionSpeed = "transitionSpeed";

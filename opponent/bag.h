@@ -185,10 +185,13 @@ class Bag : public engine::Component {
   void ChangeHurtSpeed2();
   void SetDemonFalse();
   void KOLogic();
+  // Maximum health and wall threshold for a level.
+  void ChangeLevel(int levelInt);
   void SpawnItem();
   void SpawnEndTutorialItem();
   void WallCheck();
   void StageLogic();
+  void RemoveLevel();
   void moveTestMO(float speed);
 
   bool hurtBl = false;
@@ -267,6 +270,10 @@ class Bag : public engine::Component {
   int currentLevel = 1;
   bool rockUp = false;
 
+  // Knock-out climb back to full health.
+  float regenHealthSpeed = 100;
+  bool regenHealthBoolFromKO = false;
+
   // Health, wall and stage bookkeeping.
   int healthTakenAway = 0;
   int wallBreakHealthPercent = 30;
@@ -304,6 +311,23 @@ class Bag : public engine::Component {
   void SetGloveAlpha(float alpha);
   engine::Routine SetHealthCor();
   engine::Routine AttackPunishedCor();
+
+  // bag_stage.cpp
+  engine::Routine CarryCor(engine::Vec3 from, engine::Vec3 to, float speed);
+
+  // bag_knockout.cpp
+  void ExamKOLogic();
+  void OtherLogic();
+  void StopClimb();
+  void StartClimb(engine::Routine climb);
+  void SpawnTwoItems(int i);
+  engine::Routine KOLogicCor();
+  engine::Routine ExamKOCor();
+  engine::Routine ExamRespawn();
+  engine::Routine RegenHealthFromKOCor();
+  engine::Routine RegenHealthFromKOCor(int _exam);
+  engine::Routine SpawnTwoItemsCor(int i);
+  engine::RoutineHandle regenClimb_;
 
   // bag_reactions.cpp
   engine::Routine ReactionCor(const Reaction* row);

@@ -436,12 +436,6 @@ engine::Routine Bag::ChangeHurtSpeedCor(float firstWait, float secondWait) {
 
 // ---- knock-out, items and the wall ----
 
-void Bag::KOLogic() {
-  RecordCall(calls, "Bag", "KOLogic");
-  engine::Log::Info("KO");
-  bagKO = true;
-}
-
 void Bag::SpawnItem() {
   if (dropManager) dropManager->SpawnItem(kItemDrop);
 }
@@ -455,13 +449,6 @@ engine::Routine Bag::SpawnEndTutorialItemCor() {
 void Bag::WallCheck() {
   nextHitTransition = tutorialON ? breakOutTutorial : wallBreakHealthAmnt < healthTakenAway;
 }
-
-void Bag::StageLogic() {
-  RecordCall(calls, "Bag", "StageLogic");
-  healthTakenAway = 0;
-}
-
-void Bag::moveTestMO(float speed) { RecordCall(calls, "Bag", "moveTestMO", speed); }
 
 void Bag::WallPassage() {
   if (!tutorialON) ++wallBreaksForChallenge;

@@ -343,7 +343,8 @@ TEST_F(ReactionTest, TutorialBreakOutDropsTheRefill) {
   EXPECT_EQ(bag->wallBreaksForChallenge, 0);
   EXPECT_EQ(Count(bag->calls, "StageLogic"), 1);
   run.StepSeconds(1.3);
-  EXPECT_TRUE(drops->calls.empty());
+  // The stage advance moves the drop point on at once; no item comes before the refill.
+  EXPECT_EQ(drops->calls, std::vector<std::string>{"ChangeOffsetForItems"});
   run.StepSeconds(0.3);
   EXPECT_EQ(Count(drops->calls, "SpawnSpecificItem(1)"), 1);
 }
