@@ -1,7 +1,10 @@
 // Cost of a fight frame while the fighter charges: the high zone held, a finger resting in it so
 // the low zone is released every frame, and the low ball draining with a fade started each frame;
-// beside the same fight left alone.
+// beside the same fight left alone. The charging run also reports the fighter's live routines a
+// second in and their most since: "routinesGrowth" above 0 means sequences pile up frame on frame.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "common/save_keys.h"
 #include "common/scene_index.h"
@@ -11,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
+#include "engine/time/routine.h"
 #include "engine/ui/image.h"
 #include "fighter/player.h"
 #include "scenes/scene_list.h"
@@ -18,6 +22,7 @@
 namespace {
 
 constexpr int kFramesPerRound = 600;  // 10 s of frames, then the low ball is full again
+constexpr int kSettleFrames = 60;     // the first second, while the charge's own sequences start
 
 struct Fight {
   engine::World world{Options()};
@@ -48,13 +53,23 @@ BENCHMARK(BM_FightFrameIdle);
 void BM_FightFrameChargingWithADrainingBall(benchmark::State& state) {
   Fight fight;
   Player& p = *fight.player;
+  engine::RoutineScheduler& routines = fight.world.routines();
   int frame = 0;
+  int liveAfterFirstSecond = -1;
+  int mostSince = 0;
   for (auto _ : state) {
     if (frame++ % kFramesPerRound == 0 && p.ChargeHeavyBall) p.ChargeHeavyBall->SetFillAmount(0.99f);
     p.chargingHeavy2 = true;
     p.HeavyBtnReleased();
     fight.run.StepFrame();
+    const int live = routines.liveCount(p);
+    if (frame == kSettleFrames) liveAfterFirstSecond = live;
+    if (frame > kSettleFrames) mostSince = std::max(mostSince, live);
   }
+  if (liveAfterFirstSecond < 0) return;  // the short sizing run has not seen the first second out
+  state.counters["routinesAt1s"] = liveAfterFirstSecond;
+  state.counters["routinesMostSince"] = mostSince;
+  state.counters["routinesGrowth"] = std::max(mostSince - liveAfterFirstSecond, 0);
 }
 BENCHMARK(BM_FightFrameChargingWithADrainingBall);
 
