@@ -1,7 +1,8 @@
 // Cost of a fight frame while the fighter charges: the high zone held, a finger resting in it so
 // the low zone is released every frame, and the low ball draining with a fade started each frame;
-// beside the same fight left alone. The charging run also reports the fighter's live routines a
-// second in and their most since: "routinesGrowth" above 0 means sequences pile up frame on frame.
+// beside the same fight left alone. The charging run also reports the fighter's live routines: the
+// most in the first second, the most since (the bag's blows start hurt sequences of their own) and
+// the count at the last frame; "routinesGrowth" above 0 means sequences pile up frame on frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,21 +56,23 @@ void BM_FightFrameChargingWithADrainingBall(benchmark::State& state) {
   Player& p = *fight.player;
   engine::RoutineScheduler& routines = fight.world.routines();
   int frame = 0;
-  int liveAfterFirstSecond = -1;
+  int mostInFirstSecond = 0;
   int mostSince = 0;
+  int live = 0;
   for (auto _ : state) {
     if (frame++ % kFramesPerRound == 0 && p.ChargeHeavyBall) p.ChargeHeavyBall->SetFillAmount(0.99f);
     p.chargingHeavy2 = true;
     p.HeavyBtnReleased();
     fight.run.StepFrame();
-    const int live = routines.liveCount(p);
-    if (frame == kSettleFrames) liveAfterFirstSecond = live;
-    if (frame > kSettleFrames) mostSince = std::max(mostSince, live);
+    live = routines.liveCount(p);
+    if (frame <= kSettleFrames) mostInFirstSecond = std::max(mostInFirstSecond, live);
+    else mostSince = std::max(mostSince, live);
   }
-  if (liveAfterFirstSecond < 0) return;  // the short sizing run has not seen the first second out
-  state.counters["routinesAt1s"] = liveAfterFirstSecond;
+  if (frame <= kSettleFrames) return;  // the short sizing run has not seen the first second out
+  state.counters["routinesFirstSecond"] = mostInFirstSecond;
   state.counters["routinesMostSince"] = mostSince;
-  state.counters["routinesGrowth"] = std::max(mostSince - liveAfterFirstSecond, 0);
+  state.counters["routinesAtEnd"] = live;
+  state.counters["routinesGrowth"] = std::max(live - mostInFirstSecond, 0);
 }
 BENCHMARK(BM_FightFrameChargingWithADrainingBall);
 
