@@ -3,7 +3,9 @@
 #include "common/call_record.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "fight/tutorial_state.h"
 #include "opponent/bar_script.h"
+#include "opponent/state_pattern_enemy.h"
 
 namespace {
 constexpr const char* kOwner = "Bag";
@@ -41,6 +43,16 @@ void Bag::SetPlayerDamage(float amount) {
 void Bag::LowPunchTutorial() { RecordCall(calls, kOwner, "LowPunchTutorial"); }
 void Bag::TutorialToEndless() { RecordCall(calls, kOwner, "TutorialToEndless"); }
 void Bag::TellSpeReadyToTransish() { RecordCall(calls, kOwner, "TellSpeReadyToTransish"); }
-void Bag::BackInAttackMode() { RecordCall(calls, kOwner, "BackInAttackMode"); }
+void Bag::BackInAttackMode() {
+  RecordCall(calls, kOwner, "BackInAttackMode");
+  // The revived fighter meets the bag attacking again, not left in its end state; a bag held in
+  // its lesson has no attack mode to go back to.
+  if (!spEnemy) {
+    MissingOnce("StatePatternEnemy on the bag");
+    return;
+  }
+  if (spEnemy->currentState == static_cast<IEnemyState*>(spEnemy->tutorialState.get())) return;
+  spEnemy->AttackMode();
+}
 
 void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }

@@ -226,6 +226,8 @@ void RoutineScheduler::Compact() {
                 active_.end());
 }
 
+int RoutineScheduler::liveCount(const Component& host) const { return std::max(host.liveRoutines_, 0); }
+
 std::size_t RoutineScheduler::activeCount() const {
   return static_cast<std::size_t>(
       std::count_if(active_.begin(), active_.end(), [](const auto& s) { return !s->ended(); }));

@@ -160,6 +160,8 @@ class RoutineScheduler {
   void ResumeEndOfFrame();
 
   std::size_t activeCount() const;
+  // Routines of `host` started and not yet ended; lets a bench see whether a host's sequences pile up.
+  int liveCount(const Component& host) const;
   const Time& time() const { return time_; }
   bool inEndOfFramePhase() const { return inEndOfFrame_; }
 

@@ -119,6 +119,31 @@ TEST_F(RoutineTest, AwaitingARoutineResumesWhenItEnds) {
   EXPECT_EQ(host->log[3], "parent end");
 }
 
+TEST_F(RoutineTest, LiveCountFollowsEachHostsRunningRoutinesOnly) {
+  RoutineScheduler& routines = world.routines();
+  Host& other = world.activeScene()->CreateObject("other").AddComponent<Host>();
+  host->flag = true;
+  host->StartRoutine(host->WaitFlag());  // ends inside the start
+  EXPECT_EQ(routines.liveCount(*host), 0);
+  host->flag = false;
+  host->StartRoutine(host->Parent());  // the parent and the child it awaits
+  auto waiting = host->StartRoutine(host->WaitFlag());
+  host->StartRoutine(host->Frames());
+  other.StartRoutine(other.Steps(1.0f));
+  EXPECT_EQ(routines.liveCount(*host), 4);
+  EXPECT_EQ(routines.liveCount(other), 1);
+  run.StepFrame();
+  EXPECT_EQ(routines.liveCount(*host), 3) << "the frame wait has ended";
+  host->StopRoutine(waiting);
+  host->StopRoutine(waiting);
+  EXPECT_EQ(routines.liveCount(*host), 2) << "a second stop releases nothing more";
+  run.StepFrames(6);
+  EXPECT_EQ(routines.liveCount(*host), 0) << "the child's end lets the parent end as well";
+  EXPECT_EQ(routines.liveCount(other), 1);
+  other.gameObject().SetActive(false);
+  EXPECT_EQ(routines.liveCount(other), 0);
+}
+
 TEST_F(RoutineTest, StopByHandleAndDeactivationStopButComponentDisableDoesNot) {
   auto a = host->StartRoutine(host->Steps(0.1f));
   auto b = host->StartRoutine(host->Steps(0.1f));
