@@ -324,6 +324,8 @@ class Bag : public engine::Component {
   engine::Routine KOLogicCor();
   engine::Routine ExamKOCor();
   engine::Routine ExamRespawn();
+  // The stand-up both respawns share: jump back in, climb the health back, clear the knock-out.
+  void StandUpAfterKO(engine::Routine climb);
   engine::Routine RegenHealthFromKOCor();
   engine::Routine RegenHealthFromKOCor(int _exam);
   engine::Routine SpawnTwoItemsCor(int i);

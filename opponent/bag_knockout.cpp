@@ -1,6 +1,7 @@
 // The bag's knock-out and its way back: the endless respawn as the next type, the exam phases and
 // the passed exam, the item drops and the climb back to full health.
 #include <string>
+#include <utility>
 
 #include "common/bag_names.h"
 #include "common/call_record.h"
@@ -70,12 +71,16 @@ engine::Routine Bag::KOLogicCor() {
   SpawnTwoItems(0);
   co_await engine::Wait(kRespawnAfterItems);
   OtherLogic();
+  StandUpAfterKO(RegenHealthFromKOCor());
+  SetOverlapGraphics(bagType);
+}
+
+void Bag::StandUpAfterKO(engine::Routine climb) {
   BodyTrigger(BagBodyParam::kJumpIn);
-  StartClimb(RegenHealthFromKOCor());
+  StartClimb(std::move(climb));
   if (rhythmBarScr) rhythmBarScr->ResetBar();
   BodyBool(BagBodyParam::kBagKO, false);
   bagKO = false;
-  SetOverlapGraphics(bagType);
 }
 
 void Bag::ChangeLevel(int levelInt) {
@@ -152,11 +157,7 @@ engine::Routine Bag::ExamRespawn() {
   SetBagMoves(t);
   ChangeSpritesAgn(t);
   if (spEnemy) spEnemy->BagKOd(t);
-  BodyTrigger(BagBodyParam::kJumpIn);
-  StartClimb(RegenHealthFromKOCor(examOrEndless));
-  if (rhythmBarScr) rhythmBarScr->ResetBar();
-  BodyBool(BagBodyParam::kBagKO, false);
-  bagKO = false;
+  StandUpAfterKO(RegenHealthFromKOCor(examOrEndless));
   bagType = ExamRequirements::NthBagType(examOrEndless, timesRespawned);
   engine::Log::Info("bagtype on respawn:: " + std::to_string(bagType));
   SetOverlapGraphics(bagType);
