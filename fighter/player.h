@@ -357,6 +357,8 @@ class Player : public engine::Component {
   engine::Ref<engine::Object> tempEndMarker;  // the same object as `endMarker`, not a copy of it
   float jumpHeight = 0;
   float jumpSpeed = 1;
+  // The running full jump, so a stage dash can stop it before it lands at the old stage spot.
+  engine::RoutineHandle jump2Routine;
   bool passedFirstMarker = false;
   engine::Vec3 currentPosition;
   engine::Vec3 positionBeforeMove;
