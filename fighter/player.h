@@ -93,6 +93,26 @@ class Player : public engine::Component {
   // --- power-up buttons ---
   void SetAmountInTextForPowerups();
 
+  // --- power-ups, consumables and the shell (player_powerups.cpp) ---
+  void SpeechBoxes();
+  engine::Routine AnimatingSpeechBoxesTimeCor();
+  void DeactivatePowerupButtons();
+  void AssistCall();
+  void DamageBuff();
+  engine::Routine DamageBuffCor();
+  engine::Routine DamageBuff2Cor();
+  engine::Routine HealGlow();
+  void ShieldUp();
+  engine::Routine ShieldUpCoroutine();
+  void ShieldThrow();
+  engine::Routine ShieldThrowCor();
+  void SwitchShield(int i);
+  void UpdateSkillAmounts();
+  // Clamps the stored shell and flask levels the fighter copied to what the game has.
+  void ClampConsumableLevels();
+  // Shell pictures by level (index level - 1).
+  std::vector<std::shared_ptr<const engine::Sprite>> shieldSprAr;
+
   // --- moves filled in by later work (they record their name for now) ---
   engine::Routine LightPunchCor();
   engine::Routine SecondLightPunchCor();
@@ -427,6 +447,14 @@ class Player : public engine::Component {
   void Parry(bool Player::*flag, engine::Routine (Player::*sequence)(), bool blockedByShell);
   // Shows `throwableSprites[level]` on `throwableObj`; an index the list lacks shows nothing.
   void ShowThrowable(int level);
+
+  // The shell going down, after its meter ran out or it was thrown.
+  void ShellDown();
+  float ShellStrength() const;
+  engine::Routine ThrowObjectInHandsCor();
+  void SetDamage(int damage);
+  void EndFlask(int flask);
+  int flasksDrunk_ = 0;
 
   // Cleared at the start of each entry point; `StartMove` marks what it started.
   std::vector<engine::Routine (Player::*)()> movesThisCall_;

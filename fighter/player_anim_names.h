@@ -13,6 +13,13 @@ inline constexpr std::string_view kJK = "JK";
 inline constexpr std::string_view kCatchNThrow = "catchNThrow";
 inline constexpr std::string_view kNunchakuBlock = "NunchakuBlock";
 inline constexpr std::string_view kFollowup = "followup";  // on the assist's controller
+inline constexpr std::string_view kAssistPlay = "play";      // on the assist's controller
+inline constexpr std::string_view kAssistCall = "AssistCall";
+inline constexpr std::string_view kSpecial = "Special";
+inline constexpr std::string_view kShieldTr = "ShieldTr";
+inline constexpr std::string_view kShieldUp = "ShieldUp";
+inline constexpr std::string_view kShieldDown = "ShieldDown";
+inline constexpr std::string_view kThrow = "Throw";
 
 // States (layer 0 of the body).
 inline constexpr std::string_view kPidle = "Pidle";

@@ -81,6 +81,7 @@ void Player::OnEnable() {
   TakeCountsFromSkills();
   SetAmountInTextForPowerups();
   if (playerSkills) shieldLevel = playerSkills->ShieldLevel();
+  ClampConsumableLevels();
   SetShieldLevel();
   HideShell();
   TakeAssistLevel();
@@ -178,6 +179,7 @@ void Player::TutorialToEndless() {
     flaskLevel = playerSkills->FlaskLevel();
     shieldLevel = playerSkills->ShieldLevel();
   }
+  ClampConsumableLevels();
   SetShieldLevel();
   TakeAssistLevel();
   UpdateSpeechBoxes();

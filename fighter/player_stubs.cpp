@@ -49,11 +49,6 @@ engine::Routine Player::PlayNunchakuSoundsMultiple2() {
   co_return;
 }
 
-engine::Routine Player::ShieldSwitchCor(int i) {
-  Record("ShieldSwitchCor", i);
-  co_return;
-}
-
 void Player::BullehPa() { Record("BullehPa"); }
 void Player::DoInstantDP2() { Record("DoInstantDP2"); }
 void Player::RC() { Record("RC"); }
@@ -65,11 +60,8 @@ void Player::Jump2() { Record("Jump2"); }
 void Player::ShortJump() { Record("ShortJump"); }
 void Player::Duck() { Record("Duck"); }
 void Player::KipUp() { Record("KipUp"); }
-void Player::ThrowObjectInHands() { Record("ThrowObjectInHands"); }
 void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
-void Player::SetShieldLevel() { Note("SetShieldLevel"); }
-void Player::UpdateSpeechBoxes() { Note("UpdateSpeechBoxes"); }
 void Player::NormalStance(int i) { Record("NormalStance", i); }
 void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
 void Player::Celebrate() { Record("Celebrate"); }
@@ -80,11 +72,8 @@ void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 
-void Player::AddHealth(int amount) { Record("AddHealth", amount); }
 void Player::GetItem(int type) { Record("GetItem", type); }
-void Player::AddToSkill(std::string skill, int amount) { RecordCall(calls, kOwner, "AddToSkill", skill, amount); }
 void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }
-void Player::ItemClickAudio() { Record("ItemClickAudio"); }
 
 // The camera rig relies on the dash taking the controls and the jump at once.
 void Player::MovePlayer3() {

@@ -10,12 +10,14 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fighter/active_busass.h"
 #include "fighter/charge_ball.h"
+#include "scenes/fight/fighter_button.h"
 #include "scenes/fight/fighter_parts.h"
 
 namespace {
@@ -24,11 +26,16 @@ constexpr const char* kAssistController = "anim/fighter_assist.json";
 constexpr const char* kExBarController = "anim/fighter_exbar.json";
 constexpr int kCanvasSortingOrder = 5;
 // Reference pixels (1080 x 1920) from the screen's centre.
-// The power-up buttons stand in a column on the left, clear of the kick zone's middle.
-constexpr float kButtonColumnX = -458;
-constexpr float kFirstButtonY = -60;
-constexpr float kButtonSpacing = 150;
-constexpr float kButtonSize = 140;
+// Every bound control stays out of the touch zones (the band from 0.1 to 0.75 of the height):
+// the ITEMS button and the row it opens stand in the bottom band, left of the yin-yang.
+constexpr engine::Vec2 kItemsButtonAt{-475, -860};
+constexpr float kItemsButtonSize = 110;
+constexpr float kButtonRowY = -860;
+constexpr float kFirstButtonX = -355;
+constexpr float kButtonSpacing = 120;
+constexpr float kButtonSize = 110;
+constexpr float kShieldThrowButtonSize = 140;
+constexpr int kLabelFontSize = 34;
 constexpr float kChargeRowX = 300;  // beside the score
 constexpr float kChargeRowY = 700;
 constexpr float kExBarRowY = 880;
@@ -59,17 +66,45 @@ engine::Object& WithImage(engine::Object& object) {
   return object;
 }
 
+engine::Image& Filled(engine::Object& object, engine::Image::FillMethod method) {
+  auto& image = *object.GetComponent<engine::Image>();
+  image.type = engine::Image::Type::Filled;
+  image.fillMethod = method;
+  return image;
+}
+
+void Label(engine::Object& object, std::string text) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = kLabelFontSize;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+}
+
 void BuildPowerUpButtons(engine::Scene& scene, engine::Transform& canvas) {
-  const std::string_view names[] = {SceneName::kPowerUp1Btn, SceneName::kPowerUp2Btn, SceneName::kPowerUp3Btn,
-                                    SceneName::kPowerUp4Btn, SceneName::kPowerUp5Btn};
-  float y = kFirstButtonY;
-  for (std::string_view name : names) {
-    engine::Object& button = WithImage(UiObject(scene, name, canvas, {kButtonColumnX, y}, kButtonSize));
-    y -= kButtonSpacing;
+  engine::Object& items = WithImage(UiObject(scene, "PowerUpPanelBtn", canvas, kItemsButtonAt, kItemsButtonSize));
+  Label(UiObject(scene, "Label", items.transform(), {}, kItemsButtonSize), "ITEMS");
+  BindToFighter<&Player::SpeechBoxes>(items.AddComponent<engine::Button>());
+
+  struct PowerUp {
+    std::string_view name;
+    void (*bind)(engine::Button&);
+  };
+  const PowerUp buttons[] = {{SceneName::kPowerUp1Btn, &BindToFighter<&Player::AssistCall>},
+                             {SceneName::kPowerUp2Btn, &BindToFighter<&Player::ShieldUp>},
+                             {SceneName::kPowerUp3Btn, &BindToFighter<&Player::NunchakuStance>},
+                             {SceneName::kPowerUp4Btn, nullptr},  // the stun button is only ever hidden
+                             {SceneName::kPowerUp5Btn, &BindToFighter<&Player::DamageBuff>}};
+  float x = kFirstButtonX;
+  for (const PowerUp& powerUp : buttons) {
+    const std::string_view name = powerUp.name;
+    engine::Object& button = WithImage(UiObject(scene, name, canvas, {x, kButtonRowY}, kButtonSize));
+    if (powerUp.bind) powerUp.bind(button.AddComponent<engine::Button>());
+    x += kButtonSpacing;
     if (name == SceneName::kPowerUp3Btn) {
       // Child 1 is the nunchaku meter inside the button.
       UiObject(scene, "NunchakuIcon", button.transform(), {}, kButtonSize);
-      WithImage(UiObject(scene, "NunchakuBarInBtn", button.transform(), {}, kButtonSize));
+      Filled(WithImage(UiObject(scene, "NunchakuBarInBtn", button.transform(), {}, kButtonSize)),
+             engine::Image::FillMethod::Vertical);
       continue;
     }
     engine::Object& label = UiObject(scene, "Amount", button.transform(), {0, -kButtonSize / 2}, kButtonSize / 2);
@@ -99,7 +134,13 @@ void BuildMeters(engine::Scene& scene, engine::Transform& canvas) {
   for (std::string_view name : {SceneName::kNunchakuOverlay, SceneName::kShieldOverlay}) {
     engine::Object& overlay = UiObject(scene, name, canvas, {0, kOverlayY}, kOverlaySize);
     UiObject(scene, "Frame", overlay.transform(), {}, kOverlaySize);
-    WithImage(UiObject(scene, "Bar", overlay.transform(), {}, kOverlayBarSize));
+    Filled(WithImage(UiObject(scene, "Bar", overlay.transform(), {}, kOverlayBarSize)),
+           engine::Image::FillMethod::Horizontal);
+    if (name == SceneName::kShieldOverlay) {
+      // Child 2: throws the raised shell.
+      engine::Object& toss = WithImage(UiObject(scene, "ShieldThrowBtn", overlay.transform(), {}, kShieldThrowButtonSize));
+      BindToFighter<&Player::ShieldThrow>(toss.AddComponent<engine::Button>());
+    }
   }
 }
 

@@ -16,3 +16,5 @@ engine::Object& BuildFighterTouchZones(engine::Scene& scene);
 void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 // The damage glow, the grab check and the heavies' hitboxes, on the built fighter.
 void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);
+// The shell and the heal glow on the built fighter, and its shell pictures.
+void BuildFighterPowerUpParts(engine::Scene& scene, engine::Object& fighter);

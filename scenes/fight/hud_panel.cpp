@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "fight/pause_menu.h"
 #include "fighter/player.h"
+#include "scenes/fight/fighter_button.h"
 #include "scenes/fight/hud_parts.h"
 
 namespace {
@@ -75,17 +76,6 @@ void BuildPowerupIcons(engine::Scene& scene, engine::Transform& panel) {
   MakeImage(scene, "Icon", slot1.transform(), {}, kIconSize);
   engine::Object& slot2 = MakeElement(scene, HudName::kPowerup2, panel, {240, 740}, kIconSize);
   MakeImage(scene, "Icon", slot2.transform(), {}, kIconSize);
-}
-
-// The fighter is built after the HUD, so the handler finds it when pressed.
-template <void (Player::*Move)()>
-void BindToFighter(engine::Button& button) {
-  engine::World& world = button.world();
-  button.onClick.AddListener(button, [&world] {
-    if (engine::Object* fighter = world.FindWithTag(ObjectTag::kPlayer)) {
-      if (auto* player = fighter->GetComponent<Player>()) (player->*Move)();
-    }
-  });
 }
 
 engine::Button& BuildRhythmButton(engine::Scene& scene, engine::Transform& panel, std::string_view name,

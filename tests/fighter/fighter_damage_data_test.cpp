@@ -1,3 +1,4 @@
+#include <algorithm>
 // The shipped data behind the hurt, knock-out, parry and heavy states: the transitions' order,
 // the clips' timings the code relies on, the keyed boxes and the charge balls' flash controller.
 #include <gtest/gtest.h>
@@ -39,8 +40,11 @@ TEST(DamageDataTest, HurtsComeFirstAndTheKnockOutAfterThem) {
     EXPECT_EQ(c->states()[transitions[i].to].name, first[i]);
     EXPECT_FALSE(transitions[i].canTransitionToSelf) << first[i];
   }
+  // Later any-state transitions (moves entered by a trigger) never lead into a hurt.
   for (std::size_t i = std::size(first); i < transitions.size(); ++i) {
-    EXPECT_GE(transitions[i].from, 0) << "no later any-state transition";
+    if (transitions[i].from >= 0) continue;
+    const std::string& to = c->states()[transitions[i].to].name;
+    EXPECT_EQ(std::find(std::begin(first), std::end(first), to), std::end(first)) << to;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/store/prefs.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
+#include "fighter/player_anim_names.h"
+#include "fighter/player_damage_names.h"
 #include "fighter/player_skills.h"
 #include "opponent/bag.h"
 
@@ -48,6 +50,8 @@ FighterFixture::FighterFixture(FighterSceneOptions options) : world_(TestWorld()
 }
 
 void FighterFixture::BodyTo(std::string_view state) {
+  // The shell's two guards hold only while the shell is up; any other state takes it down.
+  player_->SetAnimBool(DamageAnim::kShielded, state == FighterAnim::kPShielded || state == FighterAnim::kPshieldUp);
   body_->Play(state);
   // The body takes the state in this frame's animation phase; waiters see it in the next frame.
   runner_.StepFrames(2);
