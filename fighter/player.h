@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/prefab.h"
 
 namespace engine {
 class Animator;
@@ -108,6 +109,18 @@ class Player : public engine::Component {
   engine::Routine ShieldThrowCor();
   void SwitchShield(int i);
   void UpdateSkillAmounts();
+  // --- the nunchaku stance (player_nunchaku.cpp) ---
+  void SwitchMode();
+  void UpdateNunchakuBar();
+  void CheckNunchakuAction();
+  void ThrowNunchaku();
+  void CatchNunchaku();
+  engine::Routine NunchakuCatch();
+  void DroppedNunchaku();
+  engine::Routine PlayNunchakuSoundsMultiple();
+  // The flying nunchaku a throw leaves the hands as.
+  engine::Prefab thrownNunchaku;
+
   // Clamps the stored shell and flask levels the fighter copied to what the game has.
   void ClampConsumableLevels();
   // Shell pictures by level (index level - 1).
@@ -447,6 +460,24 @@ class Player : public engine::Component {
   void Parry(bool Player::*flag, engine::Routine (Player::*sequence)(), bool blockedByShell);
   // Shows `throwableSprites[level]` on `throwableObj`; an index the list lacks shows nothing.
   void ShowThrowable(int level);
+
+  // One nunchaku attack: its report code, cost, bool, running and finished flags, and which
+  // permissions it takes and gives back.
+  struct NunchakuMove {
+    int code;
+    int cost;
+    std::string_view parameter;
+    bool Player::*doing;
+    bool Player::*finished;
+    bool soundAfterWait;
+    bool clearsLights;
+    bool clearsSwipeDown;
+  };
+  engine::Routine NunchakuAttack(NunchakuMove move);
+  void SwingSound();
+  // Throws started, and the throw whose nunchaku left the hands.
+  int nunchakuThrows_ = 0;
+  int nunchakuThrown_ = -1;
 
   // The shell going down, after its meter ran out or it was thrown.
   void ShellDown();

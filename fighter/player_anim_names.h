@@ -20,6 +20,15 @@ inline constexpr std::string_view kShieldTr = "ShieldTr";
 inline constexpr std::string_view kShieldUp = "ShieldUp";
 inline constexpr std::string_view kShieldDown = "ShieldDown";
 inline constexpr std::string_view kThrow = "Throw";
+inline constexpr std::string_view kNunchakuTr = "NunchakuTr";
+inline constexpr std::string_view kRC = "RC";
+inline constexpr std::string_view kNunchakuAtk = "NunchakuAtk";
+inline constexpr std::string_view kNunchakuAtk2 = "NunchakuAtk2";
+inline constexpr std::string_view kNunchakuSwUp = "NunchakuSwUp";
+inline constexpr std::string_view kNunchakuSwDown = "NunchakuSwDown";
+inline constexpr std::string_view kNunchakuThrow = "NunchakuThrow";
+inline constexpr std::string_view kNunchakuCatch = "NunchakuCatch";
+inline constexpr std::string_view kStickPickup = "StickPickup";
 
 // States (layer 0 of the body).
 inline constexpr std::string_view kPidle = "Pidle";

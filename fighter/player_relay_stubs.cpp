@@ -6,5 +6,4 @@ void Player::SpawnFireball() { Record("SpawnFireball"); }
 void Player::BullehPaRBTimeToSpawnObj() { Record("BullehPaRBTimeToSpawnObj"); }
 void Player::ThrowBallObject() { Record("ThrowBallObject"); }
 void Player::ThrowObject() { Record("ThrowObject"); }
-void Player::ThrowNunchakuObj() { Record("ThrowNunchakuObj"); }
 void Player::DemonHits(int i) { Record("DemonHits", i); }

@@ -23,12 +23,6 @@ void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) +
 
 PLAYER_ROUTINE_STUB(TwistDodgeKickFollowup)
 PLAYER_ROUTINE_STUB(DPFollowUp)
-PLAYER_ROUTINE_STUB(NunchakuLightPunch)
-PLAYER_ROUTINE_STUB(NunchakuLightKick)
-PLAYER_ROUTINE_STUB(NunchakuSwipeUp)
-PLAYER_ROUTINE_STUB(NunchakuSwipeDown)
-PLAYER_ROUTINE_STUB(NunchakuThrowCor)
-PLAYER_ROUTINE_STUB(NunchakuParry)
 PLAYER_ROUTINE_STUB(JumpingPunchCor)
 PLAYER_ROUTINE_STUB(JumpKickCor)
 PLAYER_ROUTINE_STUB(RisingPCor)
@@ -38,23 +32,16 @@ PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
 PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
-PLAYER_ROUTINE_STUB(StickPickupCor)
 PLAYER_ROUTINE_STUB(WaitToMove)
 PLAYER_ROUTINE_STUB(MoveForwCo)
 
 #undef PLAYER_ROUTINE_STUB
-
-engine::Routine Player::PlayNunchakuSoundsMultiple2() {
-  Note("PlayNunchakuSoundsMultiple2");
-  co_return;
-}
 
 void Player::BullehPa() { Record("BullehPa"); }
 void Player::DoInstantDP2() { Record("DoInstantDP2"); }
 void Player::RC() { Record("RC"); }
 void Player::Super() { Record("Super"); }
 void Player::YinYang() { Record("YinYang"); }
-void Player::NunchakuStance() { Record("NunchakuStance"); }
 void Player::StunAtk() { Record("StunAtk"); }
 void Player::Jump2() { Record("Jump2"); }
 void Player::ShortJump() { Record("ShortJump"); }
@@ -62,8 +49,6 @@ void Player::Duck() { Record("Duck"); }
 void Player::KipUp() { Record("KipUp"); }
 void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
-void Player::NormalStance(int i) { Record("NormalStance", i); }
-void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
 void Player::Celebrate() { Record("Celebrate"); }
 
 void Player::ShuiDone() { Record("ShuiDone"); }
@@ -72,7 +57,6 @@ void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 
-void Player::GetItem(int type) { Record("GetItem", type); }
 void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }
 
 // The camera rig relies on the dash taking the controls and the jump at once.
