@@ -22,6 +22,7 @@
 
 namespace {
 constexpr const char* kHeartsFolder = "hud_hearts";
+constexpr const char* kHudFolder = "hud";
 constexpr const char* kChargeBallController = "anim/fighter_charge_ball.json";
 const engine::Vec2 kHealthAnchor{-360, 540};  // canvas pixels from the centre
 constexpr float kHeartSize = 80;
@@ -95,8 +96,11 @@ void AddFlashes(engine::Scene& scene, std::string_view ballName) {
   }
   const auto* rect = ball->GetComponent<engine::RectTransform>();
   const engine::Vec2 size = rect ? rect->sizeDelta : engine::Vec2{kHeartSize, kHeartSize};
+  // Round flashes over round balls: a full ball flashes white, a cut-short one rings.
   for (std::string_view flash : {"Flash", "FlashIncomplete"}) {
-    Element(scene, flash, ball->transform(), {}, size).SetActive(false);
+    engine::Object& image = Element(scene, flash, ball->transform(), {}, size);
+    image.GetComponent<engine::Image>()->sprite = engine::Resources::Find(kHudFolder, "ChargeBall" + std::string(flash));
+    image.SetActive(false);
   }
   ball->AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kChargeBallController));
 }

@@ -43,6 +43,12 @@ void DrawHud(Canvas& c, const std::string& name) {
     }
   } else if (Has(name, "ChargeBallHolder")) {  // the tray the three charge balls sit in
     c.Box({w * 0.04f, h * 0.36f}, {w * 0.96f, h * 0.64f}, {0.15f, 0.15f, 0.2f, 0.85f}, kRim * 2, h * 0.14f);
+  } else if (Has(name, "ChargeBallFlash")) {  // over a ball: white when full, a ring when cut short
+    if (Has(name, "Incomplete")) {
+      c.Ring(mid, r * 0.9f, r * 0.18f, {1, 1, 1, 0.9f});
+    } else {
+      c.Circle(mid, r * 1.05f, {1, 1, 1, 0.85f});
+    }
   } else if (Has(name, "ChargeBall")) {
     c.Circle(mid, r, {1, 0.55f, 0.1f, 1}, kRim * 2);
     c.Circle(mid + P{-r * 0.3f, r * 0.3f}, r * 0.3f, {1, 0.9f, 0.7f, 0.9f});
