@@ -22,12 +22,14 @@
 #include "fight/target.h"
 #include "fighter/player.h"
 #include "presentation/aspect_ratio.h"
+#include "presentation/move_object.h"
 #include "progression/player_stats.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/fighter_parts.h"
 #include "scenes/fight/services_parts.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_list.h"
+#include "stage/stages_exams.h"
 
 namespace {
 constexpr engine::Vec3 kPos1{0, 0, 0}, kPos2{13.3f, 0, 0};
@@ -122,6 +124,9 @@ void BuildBoardExamScene(engine::Scene& scene) {
   cameraObject.AddComponent<AspectRatio>();
   BuildEffects(scene, scene.CreateObject("EffectsHolder"));
   BuildServicesSound(scene);
+  // The stage strip behind the targets; its chickens walk on the tween service.
+  scene.CreateObject(std::string(SceneName::kServices)).AddComponent<MoveObject>();
+  BuildStageBackgrounds(scene).AddComponent<StagesExams>();
   scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
   engine::Object& fighter = BuildFighterBody(scene);
   // The fight's touch zones, so the fighter moves and strikes here as in a fight.

@@ -19,6 +19,8 @@ void BuildFightServices(engine::Scene& scene);
 void BuildFightHud(engine::Scene& scene);
 // Stage backgrounds, item drops and the obstacle director.
 void BuildStage(engine::Scene& scene);
+// "Stages": the background builder with its templates, for any scene with a stage strip.
+engine::Object& BuildStageBackgrounds(engine::Scene& scene);
 // The fighter, its touch zones and its HUD pieces.
 void BuildFighter(engine::Scene& scene);
 // The bag, its state machine, stages, drops and obstacle director.

@@ -22,6 +22,7 @@
 
 namespace {
 constexpr const char* kHeartsFolder = "hud_hearts";
+constexpr const char* kHudFolder = "hud";
 constexpr const char* kChargeBallController = "anim/fighter_charge_ball.json";
 const engine::Vec2 kHealthAnchor{-360, 540};  // canvas pixels from the centre
 constexpr float kHeartSize = 80;
@@ -68,12 +69,16 @@ void BuildHearts(engine::Scene& scene, engine::Transform& canvas) {
   health.healthImages = Sprites({"heart_half", "heart_full"});
   health.healthUnderlayImages = Sprites({"health_underlay_0", "health_underlay_1", "health_underlay_2"});
   health.actionImages = Sprites({"action_health", "action_stamina", "action_heavy", "action_nunchaku"});
-  Element(scene, SceneName::kUIhealthStringImg, manager.transform(), {}, kUnderlaySize);
+  engine::Object& underlay = Element(scene, SceneName::kUIhealthStringImg, manager.transform(), {}, kUnderlaySize);
   engine::Ref<engine::Object>* hearts[] = {&health.life1A, &health.life2A, &health.life3A};
   float x = -kHeartSpacing;
   for (int i = 0; i < 3; ++i) {
-    *hearts[i] = Element(scene, "life" + std::to_string(i + 1) + "A", manager.transform(), {x, 0},
-                         {kHeartSize, kHeartSize});
+    const std::string number = std::to_string(i + 1);
+    // An empty heart under each one, on the band, so a lost heart still shows as a lost heart.
+    Element(scene, "heartSocket" + number, underlay.transform(), {x, 0}, {kHeartSize, kHeartSize})
+        .GetComponent<engine::Image>()
+        ->sprite = engine::Resources::Find(kHeartsFolder, "heart_empty");
+    *hearts[i] = Element(scene, "life" + number + "A", manager.transform(), {x, 0}, {kHeartSize, kHeartSize});
     x += kHeartSpacing;
   }
 }
@@ -91,8 +96,11 @@ void AddFlashes(engine::Scene& scene, std::string_view ballName) {
   }
   const auto* rect = ball->GetComponent<engine::RectTransform>();
   const engine::Vec2 size = rect ? rect->sizeDelta : engine::Vec2{kHeartSize, kHeartSize};
+  // Round flashes over round balls: a full ball flashes white, a cut-short one rings.
   for (std::string_view flash : {"Flash", "FlashIncomplete"}) {
-    Element(scene, flash, ball->transform(), {}, size).SetActive(false);
+    engine::Object& image = Element(scene, flash, ball->transform(), {}, size);
+    image.GetComponent<engine::Image>()->sprite = engine::Resources::Find(kHudFolder, "ChargeBall" + std::string(flash));
+    image.SetActive(false);
   }
   ball->AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kChargeBallController));
 }

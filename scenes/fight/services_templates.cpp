@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/box_collider_2d.h"
 #include "fighter/thrown_object.h"
@@ -13,10 +14,13 @@
 #include "presentation/destroyer.h"
 #include "presentation/pool_destroyer.h"
 #include "presentation/pool_destroyer_hits.h"
+#include "stage/wall_break.h"
 
 namespace {
 constexpr int kEffectsSortingOrder = 20;  // sparks over the bodies
 constexpr engine::Vec2 kPooledStrikeSize{0.6f, 0.6f};
+// The broken wall stands a while after the planks have flown, then goes.
+constexpr float kBrokenWallLifetime = 3.0f;  // s of game time
 
 enum class Lifetime { Pooled, PooledHit, OneOff };
 
@@ -76,7 +80,26 @@ engine::Prefab ClashSpark() { return Effect("clashSpark", "fx_clash", Lifetime::
 engine::Prefab WaterSpark() { return Effect("hitSpark", "fx_water_spark", Lifetime::OneOff); }
 engine::Prefab StoneBreak() { return Effect("stoneHurtFx", "fx_stone_break", Lifetime::OneOff); }
 engine::Prefab Thunder() { return Effect("thunderSpark", "fx_thunder", Lifetime::OneOff); }
-engine::Prefab WallPlanks() { return Effect("planksForWallBreak", "fx_planks", Lifetime::OneOff); }
+engine::Prefab WallPlanks() {
+  engine::Prefab planks = Effect("planksForWallBreak", "fx_planks", Lifetime::OneOff);
+  // The planks' clip is the wall-break animation: it leaves the broken wall and runs the slow motion.
+  planks.build = [effect = planks.build](engine::Object& root) {
+    effect(root);
+    root.AddComponent<WallBreak>().wallBreakPrefab = BrokenWall();
+  };
+  return planks;
+}
+
+engine::Prefab BrokenWall() {
+  return {"brokenWall", [](engine::Object& root) {
+            auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+            sprite.sortingOrder = kEffectsSortingOrder - 1;  // behind the flying planks
+            sprite.sprite = engine::Resources::Find("fx", "brokenWall");
+            root.AddComponent<Destroyer>().timeToDestroy = kBrokenWallLifetime;
+          }};
+}
+
+engine::Prefab GroundSmoke() { return Effect("groundSmoke", "fx_ground_smoke", Lifetime::OneOff); }
 engine::Prefab WoodBreaks() { return Effect("woodBreaks", "fx_wood_break", Lifetime::OneOff); }
 engine::Prefab BoardBreak() { return Effect("plankBreak", "fx_board_break", Lifetime::OneOff); }
 

@@ -16,7 +16,10 @@ engine::Prefab ClashSpark();
 engine::Prefab WaterSpark();
 engine::Prefab StoneBreak();
 engine::Prefab Thunder();
+// Carries the wall break: the broken wall and the slow motion come with its clip.
 engine::Prefab WallPlanks();
+engine::Prefab BrokenWall();
+engine::Prefab GroundSmoke();
 engine::Prefab WoodBreaks();
 engine::Prefab BoardBreak();
 engine::Prefab Throwable();

@@ -90,7 +90,8 @@ TEST_F(BagBasics, FourNormalsThenAWallPassageThenTheKnockOut) {
   EXPECT_EQ(bag->currentStage, 2);
   EXPECT_EQ(bag->wallBreaksForChallenge, 1);
   EXPECT_EQ(Count(drops->calls, "SpawnItem(1)"), 0);
-  run.StepSeconds(1.3);
+  // The wall break's slow motion stretches the drop's 1 s wait.
+  run.StepSeconds(2.0);
   EXPECT_EQ(Count(drops->calls, "SpawnItem(1)"), 1);
   WaitForIdle();
 

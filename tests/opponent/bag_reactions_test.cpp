@@ -345,7 +345,8 @@ TEST_F(ReactionTest, TutorialBreakOutDropsTheRefill) {
   run.StepSeconds(1.3);
   // The stage advance moves the drop point on at once; no item comes before the refill.
   EXPECT_EQ(drops->calls, std::vector<std::string>{"ChangeOffsetForItems"});
-  run.StepSeconds(0.3);
+  // The wall break's slow motion stretches the refill's wait.
+  run.StepSeconds(1.0);
   EXPECT_EQ(Count(drops->calls, "SpawnSpecificItem(1)"), 1);
 }
 

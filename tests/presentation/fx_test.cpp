@@ -161,14 +161,15 @@ TEST_F(FxTest, WallPlanksMoveOneStageSlotPerCall) {
   fx->SpawnPlanksStageTransition();
   run.StepSeconds(0.5);
   fx->SpawnPlanksStageTransition();  // within 2 s: the same point
-  run.StepSeconds(0.2);
+  // The first planks' slow motion stretches the second one's 0.1 s wait.
+  run.StepSeconds(0.4);
   ASSERT_EQ(Copies("planksForWallBreak"), 2);
   for (const auto& o : scene->objects()) {
     if (o->name == "planksForWallBreak(Clone)") {
       EXPECT_EQ(o->transform().position(), (engine::Vec3{6.1f, 0.95f, 0}));
     }
   }
-  run.StepSeconds(2.0);
+  run.StepSeconds(2.5);
   EXPECT_FLOAT_EQ(fx->planksSpawnPosition.x, 6.1f + 2 * 13.3f);
   EXPECT_EQ(fx->planksSpawnPosition.y, 0.95f);
 }

@@ -37,6 +37,8 @@
 #include "engine/ui/text.h"
 #include "fight/score.h"
 #include "fight/ui_manager.h"
+#include "fighter/player.h"
+#include "fighter/player_health.h"
 #include "opponent/bag.h"
 #include "scenes/scene_list.h"
 
@@ -362,6 +364,77 @@ TEST_F(GamePictures, TheKnockOutBannerIsOutlinedLettering) {
   }
   EXPECT_GT(light, 400) << "the letters";
   EXPECT_GT(dark, 400) << "their rim";
+}
+
+// The hearts read at a glance on their band: full ones red, a half one red on its left only, a
+// lost one an empty socket (the band and the hearts once came out the same plain grey).
+TEST_F(GamePictures, TheHeartsShowFullHalfAndEmpty) {
+  StartFight();
+  auto* player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  auto* hearts = world.Find(SceneName::kHealthManager)->GetComponent<::PlayerHealth>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(hearts, nullptr);
+  auto windowRect = [this](engine::Object& o) {
+    return runner->letterbox().ReferenceToWindow(o.GetComponent<engine::RectTransform>()->WorldRect());
+  };
+  // The share of a rectangle's pixels that are heart red.
+  auto redShare = [](const ScreenImage& image, PixelRect r) {
+    int red = 0, all = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      for (int x = r.x; x < r.x + r.w; ++x, ++all) {
+        const engine::Rgba p = image.At(x, y);
+        if (p.r > 170 && p.g < 90 && p.b < 110) ++red;
+      }
+    }
+    return all > 0 ? static_cast<float>(red) / static_cast<float>(all) : 0.0f;
+  };
+  auto half = [](PixelRect r, bool left) { return PixelRect{left ? r.x : r.x + r.w / 2, r.y, r.w / 2, r.h}; };
+  constexpr float kRed = 0.3f, kNoRed = 0.03f;
+
+  const ScreenImage full = Shot("hearts_full");
+  for (const engine::Ref<engine::Object>* heart : {&hearts->life1A, &hearts->life2A, &hearts->life3A}) {
+    SCOPED_TRACE((*heart)->name);
+    EXPECT_GT(redShare(full, windowRect(**heart)), kRed) << "a full heart is not red";
+  }
+
+  player->PlayerHealth(3);
+  hearts->UpdateHealth();
+  engine::Object* socket = world.Find("heartSocket3");
+  ASSERT_NE(socket, nullptr);
+  auto [with, without] = WithAndWithout("hearts_three_halves", [socket](bool on) {
+    socket->GetComponent<engine::Image>()->SetEnabled(on);
+  });
+  EXPECT_GT(redShare(with, windowRect(*hearts->life1A)), kRed);
+  const PixelRect second = windowRect(*hearts->life2A);
+  EXPECT_GT(redShare(with, half(second, true)), kRed) << "a half heart's left is not red";
+  EXPECT_LT(redShare(with, half(second, false)), kNoRed) << "a half heart's right is red";
+  const PixelRect third = windowRect(*socket);
+  EXPECT_LT(redShare(with, third), kNoRed) << "a lost heart is red";
+  const Extent empty = Difference(with, without, third);
+  EXPECT_GT(empty.count, third.w * third.h / 3) << "a lost heart leaves no empty heart on the band";
+}
+
+// Full charge balls show whole: nothing of the HUD draws over them (the power-up slots once hid
+// the third one).
+TEST_F(GamePictures, FullChargeBallsShowWhole) {
+  StartFight();
+  std::vector<engine::Image*> balls;
+  for (std::string_view name : {SceneName::kChargeBall, SceneName::kChargeBall2, SceneName::kChargeBall3}) {
+    engine::Object* ball = world.Find(name);
+    ASSERT_NE(ball, nullptr);
+    balls.push_back(ball->GetComponent<engine::Image>());
+    balls.back()->SetFillAmount(1);
+  }
+  auto [with, without] = WithAndWithout("charge_balls", [&balls](bool on) {
+    for (auto* ball : balls) ball->SetEnabled(on);
+  });
+  for (auto* ball : balls) {
+    SCOPED_TRACE(ball->gameObject().name);
+    const PixelRect r =
+        runner->letterbox().ReferenceToWindow(ball->gameObject().GetComponent<engine::RectTransform>()->WorldRect());
+    // A round ball covers about 0.55 of its square once its rim and soft edge are counted out.
+    EXPECT_GT(Difference(with, without, r).count, r.w * r.h / 2) << "the ball is covered";
+  }
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ void DrawEffect(Canvas& c, const std::string& name) {
               {1, 1, 0.4f, fade}, kRim);
   } else if (Has(name, "water")) {
     for (int i = 0; i < 6; ++i) c.Circle(Polar(mid, 60.0f * static_cast<float>(i), r * 0.7f), r * 0.15f, {0.4f, 0.7f, 1, fade});
+  } else if (Has(name, "brokenWall")) {  // the wall's boards, split where the bag went through
+    for (int i = 0; i < 3; ++i) {
+      const float x0 = w * (0.05f + 0.31f * static_cast<float>(i)), x1 = x0 + w * 0.28f;
+      const float gapLow = h * (0.3f + 0.04f * static_cast<float>(i)), gapHigh = h * (0.55f - 0.03f * static_cast<float>(i));
+      c.Box({x0, 0}, {x1, gapLow}, {0.62f, 0.42f, 0.22f, 1}, 0.02f);
+      c.Box({x0, gapHigh}, {x1, h}, {0.62f, 0.42f, 0.22f, 1}, 0.02f);
+    }
   } else if (Has(name, "planks") || Has(name, "wood") || Has(name, "board")) {  // planks and splinters
     for (int i = 0; i < 4; ++i) {
       const P at = Polar(mid, 90.0f * static_cast<float>(i) + 20, r * 0.5f * t);

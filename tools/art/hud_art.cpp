@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -42,6 +43,12 @@ void DrawHud(Canvas& c, const std::string& name) {
     }
   } else if (Has(name, "ChargeBallHolder")) {  // the tray the three charge balls sit in
     c.Box({w * 0.04f, h * 0.36f}, {w * 0.96f, h * 0.64f}, {0.15f, 0.15f, 0.2f, 0.85f}, kRim * 2, h * 0.14f);
+  } else if (Has(name, "ChargeBallFlash")) {  // over a ball: white when full, a ring when cut short
+    if (Has(name, "Incomplete")) {
+      c.Ring(mid, r * 0.9f, r * 0.18f, {1, 1, 1, 0.9f});
+    } else {
+      c.Circle(mid, r * 1.05f, {1, 1, 1, 0.85f});
+    }
   } else if (Has(name, "ChargeBall")) {
     c.Circle(mid, r, {1, 0.55f, 0.1f, 1}, kRim * 2);
     c.Circle(mid + P{-r * 0.3f, r * 0.3f}, r * 0.3f, {1, 0.9f, 0.7f, 0.9f});
@@ -77,6 +84,72 @@ void DrawHud(Canvas& c, const std::string& name) {
     c.Box({0, h * 0.6f}, {w, h * 0.85f}, {1, 1, 1, 0.8f});
   } else {
     c.Box({0, 0}, {w, h}, {0.25f, 0.25f, 0.3f, 0.9f}, kRim * 2, std::min(w, h) * 0.15f);
+  }
+}
+
+}  // namespace art
+
+namespace art {
+
+namespace {
+constexpr Rgba kHeartRed{0.92f, 0.1f, 0.18f, 1};
+constexpr Rgba kHeartShine{1, 0.65f, 0.7f, 0.9f};
+constexpr Rgba kHeartEmpty{0.36f, 0.33f, 0.4f, 1};  // a socket: lighter than the band, far from red
+constexpr Rgba kBand{0.1f, 0.09f, 0.13f, 0.8f};
+constexpr int kHeartPoints = 48;
+
+// The classic heart curve, scaled into the picture: the notch at the top, the tip at the bottom.
+// Only the points from `fromT` to `toT` (radians; the left half is pi..2 pi).
+std::vector<P> HeartOutline(P mid, float size, float fromT, float toT) {
+  std::vector<P> points;
+  const float k = size / 34;  // the curve spans 32 x 29 of its own units
+  for (int i = 0; i <= kHeartPoints; ++i) {
+    const float t = fromT + (toT - fromT) * static_cast<float>(i) / kHeartPoints;
+    const float s = std::sin(t);
+    const float x = 16 * s * s * s;
+    const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+    points.push_back(mid + P{x * k, (y + 3) * k});
+  }
+  return points;
+}
+}  // namespace
+
+void DrawHearts(Canvas& c, const std::string& name) {
+  const float w = c.widthUnits(), h = c.heightUnits();
+  const P mid{w / 2, h / 2};
+  const float size = std::min(w, h) * 0.9f;
+  if (Has(name, "heart_")) {
+    const bool full = Has(name, "full"), half = Has(name, "half");
+    c.Polygon(HeartOutline(mid, size, 0, 2 * kPi), full ? kHeartRed : kHeartEmpty, kRim * 1.5f);
+    if (half) {
+      std::vector<P> left = HeartOutline(mid, size, kPi, 2 * kPi);
+      c.Polygon(left, kHeartRed);
+    }
+    if (full || half) c.Circle(mid + P{-size * 0.22f, size * 0.2f}, size * 0.07f, kHeartShine);
+  } else if (Has(name, "underlay")) {
+    // The band says how it goes at a glance: green, then yellow, then red along its edge.
+    const Rgba edges[] = {{0.25f, 0.75f, 0.35f, 1}, {0.95f, 0.8f, 0.2f, 1}, {0.9f, 0.2f, 0.15f, 1}};
+    const int k = std::clamp(TrailingNumber(name), 0, 2);
+    c.Box({0, 0}, {w, h}, edges[k], 0, h * 0.3f);
+    c.Box({h * 0.06f, h * 0.06f}, {w - h * 0.06f, h * 0.94f}, kBand, 0, h * 0.26f);
+  } else if (Has(name, "damage_glow")) {
+    c.Ellipse(mid, {w * 0.48f, h * 0.48f}, {1, 0.35f, 0.1f, 0.35f});
+    c.Ellipse(mid, {w * 0.32f, h * 0.4f}, {1, 0.6f, 0.2f, 0.3f});
+  } else {  // the quick-action icons: a round token with a mark per action
+    const float r = std::min(w, h) * 0.42f;
+    c.Circle(mid, r, {0.2f, 0.22f, 0.35f, 1}, kRim * 2);
+    if (Has(name, "health")) {
+      c.Polygon(HeartOutline(mid, r * 1.3f, 0, 2 * kPi), kHeartRed, kRim);
+    } else if (Has(name, "stamina")) {
+      c.Polygon({mid + P{r * 0.1f, r * 0.7f}, mid + P{-r * 0.4f, -r * 0.05f}, mid + P{0, -r * 0.05f},
+                 mid + P{-r * 0.1f, -r * 0.7f}, mid + P{r * 0.4f, r * 0.05f}, mid + P{0, r * 0.05f}},
+                {0.4f, 0.9f, 0.45f, 1}, kRim);
+    } else if (Has(name, "heavy")) {
+      c.Circle(mid, r * 0.5f, {1, 0.55f, 0.1f, 1}, kRim);
+    } else {
+      c.Capsule(mid + P{-r * 0.5f, r * 0.4f}, mid + P{-r * 0.1f, -r * 0.5f}, r * 0.1f, {0.6f, 0.35f, 0.15f, 1}, kRim);
+      c.Capsule(mid + P{r * 0.5f, r * 0.4f}, mid + P{r * 0.1f, -r * 0.5f}, r * 0.1f, {0.6f, 0.35f, 0.15f, 1}, kRim);
+    }
   }
 }
 

@@ -23,8 +23,12 @@ void DrawBag(Canvas& c, const std::string& folder, const std::string& name);
 void DrawBagMisc(Canvas& c, const std::string& name);
 void DrawBackground(Canvas& c, const std::string& name);
 void DrawProp(Canvas& c, const std::string& name);
+// The loading screen's ring cards: one fighter portrait per card, on its own colour.
+void DrawRingCard(Canvas& c, int card);
 void DrawItem(Canvas& c, int kind);
 void DrawEffect(Canvas& c, const std::string& name);
 void DrawHud(Canvas& c, const std::string& name);
+// The fighter's hearts (full, half, empty), the band under them and the quick-action icons.
+void DrawHearts(Canvas& c, const std::string& name);
 
 }  // namespace art

@@ -13,6 +13,8 @@ bool DrawSprite(Canvas& c, const std::string& folder, const std::string& name) {
     DrawBackground(c, name);
   } else if (folder == "stage_props") {
     DrawProp(c, name);
+  } else if (folder == "ring_cards") {
+    DrawRingCard(c, TrailingNumber(name));
   } else if (folder == "drops") {
     DrawItem(c, TrailingNumber(name));
   } else if (folder == "drops_misc") {
@@ -22,6 +24,8 @@ bool DrawSprite(Canvas& c, const std::string& folder, const std::string& name) {
     DrawEffect(c, name);
   } else if (folder == "hud") {
     DrawHud(c, name);
+  } else if (folder == "hud_hearts") {
+    DrawHearts(c, name);
   } else {
     return false;
   }

@@ -123,6 +123,18 @@ void DrawProp(Canvas& c, const std::string& name) {
   }
 }
 
+void DrawRingCard(Canvas& c, int card) {
+  const float w = c.widthUnits(), h = c.heightUnits();
+  const P mid{w / 2, h / 2};
+  const Rgba backdrops[] = {{0.85f, 0.3f, 0.35f, 1}, {0.3f, 0.55f, 0.85f, 1}, {0.4f, 0.75f, 0.35f, 1}};
+  const Rgba gis[] = {{0.97f, 0.97f, 0.97f, 1}, {0.15f, 0.15f, 0.2f, 1}, {0.9f, 0.75f, 0.3f, 1}};
+  const int k = ((card % 3) + 3) % 3;
+  c.Box({0, 0}, {w, h}, backdrops[k]);
+  c.Capsule(mid + P{0, -h * 0.3f}, mid + P{0, h * 0.02f}, w * 0.22f, gis[k], kRim);
+  c.Circle(mid + P{0, h * 0.18f}, w * 0.16f, {0.95f, 0.76f, 0.58f, 1}, kRim);
+  c.Box(mid + P{-w * 0.17f, h * 0.26f}, mid + P{w * 0.17f, h * 0.33f}, {0.2f, 0.12f, 0.08f, 1});
+}
+
 // Drops and pickups: one icon per kind, the kinds taken in turn by the item number.
 
 void DrawItem(Canvas& c, int kind) {
