@@ -39,13 +39,16 @@ PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
 PLAYER_ROUTINE_STUB(StickPickupCor)
-PLAYER_ROUTINE_STUB(WaitToMove)
-PLAYER_ROUTINE_STUB(MoveForwCo)
 
 #undef PLAYER_ROUTINE_STUB
 
 engine::Routine Player::PlayNunchakuSoundsMultiple2() {
   Note("PlayNunchakuSoundsMultiple2");
+  co_return;
+}
+
+engine::Routine Player::PlayNunchakuSoundsMultiple() {
+  Record("PlayNunchakuSoundsMultiple");
   co_return;
 }
 
@@ -72,7 +75,6 @@ void Player::SetShieldLevel() { Note("SetShieldLevel"); }
 void Player::UpdateSpeechBoxes() { Note("UpdateSpeechBoxes"); }
 void Player::NormalStance(int i) { Record("NormalStance", i); }
 void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
-void Player::Celebrate() { Record("Celebrate"); }
 
 void Player::ShuiDone() { Record("ShuiDone"); }
 void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
@@ -85,13 +87,3 @@ void Player::GetItem(int type) { Record("GetItem", type); }
 void Player::AddToSkill(std::string skill, int amount) { RecordCall(calls, kOwner, "AddToSkill", skill, amount); }
 void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }
 void Player::ItemClickAudio() { Record("ItemClickAudio"); }
-
-// The camera rig relies on the dash taking the controls and the jump at once.
-void Player::MovePlayer3() {
-  Record("MovePlayer3");
-  ableToJump = false;
-  controlsBool = false;
-}
-void Player::MoveBack() { Record("MoveBack"); }
-void Player::ReturnToFight() { Record("ReturnToFight"); }
-void Player::WaitForReadySignal() { Record("WaitForReadySignal"); }

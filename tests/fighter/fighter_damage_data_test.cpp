@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "fighter/charge_ball.h"
+#include "common/fighter_stage_names.h"
 #include "fighter/player.h"
 #include "tests/fighter/damage_fixture.h"
 
@@ -39,8 +40,11 @@ TEST(DamageDataTest, HurtsComeFirstAndTheKnockOutAfterThem) {
     EXPECT_EQ(c->states()[transitions[i].to].name, first[i]);
     EXPECT_FALSE(transitions[i].canTransitionToSelf) << first[i];
   }
+  // Later any-state transitions are the stage moves' only (the dash and the victory pose).
   for (std::size_t i = std::size(first); i < transitions.size(); ++i) {
-    EXPECT_GE(transitions[i].from, 0) << "no later any-state transition";
+    if (transitions[i].from >= 0) continue;
+    const std::string& to = c->states()[transitions[i].to].name;
+    EXPECT_TRUE(to == FighterStageState::kDash || to == FighterStageState::kComplete) << "any state to " << to;
   }
 }
 
