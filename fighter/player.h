@@ -537,4 +537,6 @@ class Player : public engine::Component {
   engine::Routine MoveAlong(engine::Vec3 from, engine::Vec3 to, float speed);
   // A dash that starts in the air ends the full jump where it is, as its landing would.
   void CutJumpShort();
+  // The dash from its wind-up to the controls coming back; a second break meanwhile joins it.
+  engine::RoutineHandle dash_;
 };

@@ -60,7 +60,13 @@ void Player::MovePlayer3() {
   Record("MovePlayer3");
   ableToJump = false;
   controlsBool = false;
-  StartRoutine(WaitToMove());
+  // A second break before the fighter has arrived would send it (and the markers) a slot past the
+  // camera and the bag, which read the markers the running dash has not moved yet.
+  if (dash_.running()) {
+    engine::Log::Info("Player: a dash is already under way; this break joins it");
+    return;
+  }
+  dash_ = StartRoutine(WaitToMove());
 }
 
 engine::Routine Player::WaitToMove() {

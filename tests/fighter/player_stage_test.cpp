@@ -170,6 +170,19 @@ TEST_F(PlayerStageTest, ADashStartedInAFullJumpEndsTheJump) {
   EXPECT_NEAR(X(), kSlot + kSpotX, 1e-4);
 }
 
+TEST_F(PlayerStageTest, ASecondBreakDuringTheDashJoinsIt) {
+  p.MovePlayer3();
+  f.runner().StepSeconds(0.5);
+  p.MovePlayer3();
+  EXPECT_FALSE(p.controlsBool);
+  StepUntil([&] { return p.controlsBool; });
+  f.runner().StepSeconds(1.5);
+  EXPECT_TRUE(p.controlsBool);
+  EXPECT_NEAR(X(), kSlot + kSpotX, 1e-4);
+  EXPECT_NEAR(pos1->transform().position().x, kSlot, 1e-4);
+  EXPECT_NEAR(pos2->transform().position().x, 2 * kSlot, 1e-4);
+}
+
 TEST_F(PlayerStageTest, ADashWithoutMarkersLeavesTheFighterInPlaceWithItsControls) {
   p.tempEndMarker = nullptr;
   p.MovePlayer3();
