@@ -535,6 +535,9 @@ class Player : public engine::Component {
   bool NunchakuFollowUp() const;
   engine::Routine WaitForBodyIdle();
   engine::Routine MoveAlong(engine::Vec3 from, engine::Vec3 to, float speed);
+  // The rolls' shared body: no movement permissions, the roll to the spot plus `fromSpot` (from
+  // where the fighter stands, or from the spot itself), the stance pose, the settle, permissions back.
+  engine::Routine RollAndSettle(bool fromHere, engine::Vec3 fromSpot, float settle);
   // A dash that starts in the air ends the full jump where it is, as its landing would.
   void CutJumpShort();
   // The dash from its wind-up to the controls coming back; a second break meanwhile joins it.

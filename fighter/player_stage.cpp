@@ -125,17 +125,21 @@ void Player::MoveBack() {
 
 engine::Routine Player::MoveBackCo() {
   SetAnimBool(FighterStageParam::kRollBack, true);
+  co_await RollAndSettle(false, kRollBackStep, kRollBackSettle);
+  SetAnimBool(FighterStageParam::kRollBack, false);
+}
+
+engine::Routine Player::RollAndSettle(bool fromHere, engine::Vec3 fromSpot, float settle) {
   TriggerMovement(false);
   if (startMarker) {
     const engine::Vec3 spot = StageSpot(startMarker);
-    co_await MoveAlong(spot, spot + kRollBackStep, kRollSpeed);
+    co_await MoveAlong(fromHere ? transform().position() : spot, spot + fromSpot, kRollSpeed);
   } else {
     MissingOnce("the stage start marker; the fighter rolls nowhere");
   }
   if (NunchakuFollowUp()) SetAnimTrigger(FighterStageParam::kNunchakuTr);
-  co_await engine::Wait(kRollBackSettle);
+  co_await engine::Wait(settle);
   TriggerMovement(true);
-  SetAnimBool(FighterStageParam::kRollBack, false);
 }
 
 void Player::WaitForReadySignal() {
@@ -159,15 +163,7 @@ engine::Routine Player::MoveForwCo() {
   if (uiManager) uiManager->ZoomInCamera();
   else MissingOnce("the UIManager; the camera keeps its zoom");
   SetAnimTrigger(FighterStageParam::kRollIn);
-  TriggerMovement(false);
-  if (startMarker) {
-    co_await MoveAlong(transform().position(), StageSpot(startMarker), kRollSpeed);
-  } else {
-    MissingOnce("the stage start marker; the fighter rolls nowhere");
-  }
-  if (NunchakuFollowUp()) SetAnimTrigger(FighterStageParam::kNunchakuTr);
-  co_await engine::Wait(kRollInSettle);
-  TriggerMovement(true);
+  co_await RollAndSettle(true, {}, kRollInSettle);
   if (bag) bag->ToAttackStateFromObstacleState();
   else MissingOnce("the bag; the fight does not resume after the obstacle run");
 }

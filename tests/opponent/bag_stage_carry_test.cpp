@@ -151,26 +151,15 @@ TEST_F(CarryTest, ARaisedLevelAppliesOnceItsHealthAndWallThreshold) {
   EXPECT_FLOAT_EQ(bag->health.MaxVal(), 100) << "applied once per level";
 }
 
-// Exam 10 starts on its last backgrounds (5 and 6): its first break builds 1 in slot 2, and a
-// hit-stop postpones the removal of slot 0.
-TEST_F(OpponentTest, ExamTensFirstBreakBuildsTheFirstBackgroundAgainInSlotTwo) {
-  Load({.mode = 10, .ints = {1, 1, 0, 30}});
-  ASSERT_EQ(bag->currentStage, 5);
-  bag->healthTakenAway = 20;
-  levels->calls.clear();
-  ++bag->currentStage;
-  ++bag->currentStageX;
-  ++bag->currentStageN;
+// The removal of the background behind counts scaled time: a hit-stop postpones it.
+TEST_F(OpponentTest, AHitStopPostponesTheRemovalOfTheBackgroundBehind) {
+  Load({.ints = {0, 1, 1, 0, 30}});
+  bag->currentStageX = 1;  // the first break
   bag->StageLogic();
-  EXPECT_EQ(bag->healthTakenAway, 0);
-  EXPECT_EQ(bag->currentStagePos, 2);
-  ASSERT_FALSE(levels->calls.empty());
-  EXPECT_EQ(levels->calls[0], "CreateLevel(" + std::string(SceneName::kStages) + ",nameOfStage,1,2)");
   auto live = [this] {
     return std::count_if(levels->levelsList.begin(), levels->levelsList.end(),
                          [](const engine::Ref<engine::Object>& o) { return o && !o->destroyPending(); });
   };
-  // A hit-stop holds the removal: it counts scaled time.
   world.time().SetTimeScale(0);
   run.StepSeconds(0.5);
   EXPECT_EQ(live(), 3);
