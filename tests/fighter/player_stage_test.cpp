@@ -135,13 +135,14 @@ struct DashNunchakuTest : PlayerStageTest, ::testing::WithParamInterface<Nunchak
 TEST_P(DashNunchakuTest, OnlyASecondChargeEndsTheDashInTheStancePose) {
   p.nunchakuStance = true;
   p.nunchakuMeter = GetParam().meter;
-  for (auto move : {&Player::MovePlayer3, &Player::MoveBack}) {
+  for (bool dash : {true, false}) {
+    SCOPED_TRACE(dash ? "dash" : "roll back");
     const std::size_t from = p.calls.size();
     f.body().ResetTrigger(FighterStageParam::kNunchakuTr);
-    (p.*move)();
+    if (dash) p.MovePlayer3();
+    else p.MoveBack();
     f.runner().StepSeconds(1.5);
     EXPECT_EQ(f.body().GetBool(FighterStageParam::kNunchakuTr), GetParam().followUp);
-    const bool dash = move == &Player::MovePlayer3;
     EXPECT_EQ(Count(f.CallsSince(from), "PlayNunchakuSoundsMultiple"), dash && GetParam().followUp ? 1 : 0);
   }
 }
