@@ -576,4 +576,29 @@ class Player : public engine::Component {
   // Counts knock-outs, so a knock-out's end-screen wait that outlives it stays silent.
   int knockOutSerial_ = 0;
   std::vector<std::string> missingLogged_;
+
+  // --- stage moves: the dash after a wall break, the rolls around an obstacle run, the ready
+  //     handshake and the victory pose (player_stage.cpp) ---
+ public:
+  engine::Routine moveTestMO(float speedToMove);
+  engine::Routine MoveBackCo();
+  engine::Routine WaitForReadyCor();
+  engine::Routine ReturnToFightCo();
+  // The stance's swishes after a move; a recording stand-in until the nunchaku stance lands.
+  engine::Routine PlayNunchakuSoundsMultiple();
+
+ private:
+  // Where the fighter stands relative to a stage marker: its feet on the floor line, left of the bag.
+  engine::Vec3 StageSpot(const engine::Ref<engine::Object>& marker) const;
+  // In stance with more than one charge, a stage move ends back in the stance pose.
+  bool NunchakuFollowUp() const;
+  engine::Routine WaitForBodyIdle();
+  engine::Routine MoveAlong(engine::Vec3 from, engine::Vec3 to, float speed);
+  // The rolls' shared body: no movement permissions, the roll to the spot plus `fromSpot` (from
+  // where the fighter stands, or from the spot itself), the stance pose, the settle, permissions back.
+  engine::Routine RollAndSettle(bool fromHere, engine::Vec3 fromSpot, float settle);
+  // A dash that starts in the air ends the full jump where it is, as its landing would.
+  void CutJumpShort();
+  // The dash from its wind-up to the controls coming back; a second break meanwhile joins it.
+  engine::RoutineHandle dash_;
 };

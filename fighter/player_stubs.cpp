@@ -32,9 +32,6 @@ PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
 PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
-PLAYER_ROUTINE_STUB(WaitToMove)
-PLAYER_ROUTINE_STUB(MoveForwCo)
-
 #undef PLAYER_ROUTINE_STUB
 
 void Player::BullehPa() { Record("BullehPa"); }
@@ -49,7 +46,6 @@ void Player::Duck() { Record("Duck"); }
 void Player::KipUp() { Record("KipUp"); }
 void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
-void Player::Celebrate() { Record("Celebrate"); }
 
 void Player::ShuiDone() { Record("ShuiDone"); }
 void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
@@ -58,13 +54,3 @@ void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 
 void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }
-
-// The camera rig relies on the dash taking the controls and the jump at once.
-void Player::MovePlayer3() {
-  Record("MovePlayer3");
-  ableToJump = false;
-  controlsBool = false;
-}
-void Player::MoveBack() { Record("MoveBack"); }
-void Player::ReturnToFight() { Record("ReturnToFight"); }
-void Player::WaitForReadySignal() { Record("WaitForReadySignal"); }

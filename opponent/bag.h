@@ -315,6 +315,17 @@ class Bag : public engine::Component {
   // bag_stage.cpp
   engine::Routine CarryCor(engine::Vec3 from, engine::Vec3 to, float speed);
 
+ public:
+  // --- stage carry (bag_stage.cpp) ---
+  // Puts the bag at "pos2" plus its start position; free for an animation event to call.
+  void MoveBag();
+  // Applies a level raised from outside the knock-out: its maximum health and wall threshold.
+  void changeDifficultyAccordingToLevel();
+  // The bag's position at set-up.
+  engine::Vec3 currentPosition;
+
+ private:
+
   // bag_knockout.cpp
   void ExamKOLogic();
   void OtherLogic();

@@ -136,6 +136,7 @@ void Bag::Start() {
   ChooseIntro();
   if (const char* key = TypeKey(bagType)) moveList.emplace_back(key);
   ChooseWallShare();
+  currentPosition = transform().position();
   startMarker = Find(BagSceneName::kPos1);
   endMarker = Find(BagSceneName::kPos2);
   if (!startMarker) MissingOnce("\"pos1\"");

@@ -71,3 +71,17 @@ void Bag::moveTestMO(float speed) {
 engine::Routine Bag::CarryCor(engine::Vec3 from, engine::Vec3 to, float speed) {
   co_await MoveObject::Use()->Translation(transform(), from, to, speed, MoveType::Speed);
 }
+
+void Bag::MoveBag() {
+  if (!endMarker) {
+    MissingOnce("\"pos2\"; the bag is not moved");
+    return;
+  }
+  transform().SetPosition(endMarker->transform().position() + currentPosition);
+}
+
+void Bag::changeDifficultyAccordingToLevel() {
+  if (level == currentLevel) return;
+  currentLevel = level;
+  ChangeLevel(level);
+}

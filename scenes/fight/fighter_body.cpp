@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/scene_names.h"
+#include "common/stage_prop_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -46,6 +47,9 @@ const HitBox kHitBoxes[] = {
     {"HitHP", PlayerAttackTag::kHP, {1.9f, 3.5f, 4.9f, 6.3f}},
     {"HitHK", PlayerAttackTag::kHK, {1.9f, 3.5f, 4.4f, 6.0f}},
 };
+
+// On the foot line, where the floor effects' strip reaches it.
+const Rect kLandingBox{-0.5f, 0.5f, -0.1f, 0.1f};
 
 // The fighter's receiving boxes. A parry box beats a block box, and both beat a hurt box, when a
 // strike enters them together: the first to resolve switches the strike off.
@@ -114,6 +118,9 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
     box.SetEnabled(entry.enabled);
   }
   for (const HitBox& hit : kHitBoxes) AddBox(scene, body.transform(), hit.name, hit.tag, hit.rect).SetEnabled(false);
+  // The landing box: keyed on by the hard hurt's and the knock-out's clips as the fighter hits the floor.
+  AddBox(scene, body.transform(), StagePropName::kBottomPlayer, StagePropTag::kBottomPlayer, kLandingBox)
+      .SetEnabled(false);
 
   auto& player = fighter.AddComponent<Player>();
   player.startMarker = startMarker;

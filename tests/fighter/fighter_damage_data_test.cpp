@@ -18,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "fighter/charge_ball.h"
+#include "common/fighter_stage_names.h"
 #include "fighter/player.h"
 #include "tests/fighter/damage_fixture.h"
 

@@ -58,7 +58,9 @@ TEST_P(StageTest, EachBreakBuildsTheNextSlotAndRemovesTheOneTwoBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, StageTest,
                          ::testing::Values(StageCase{0, {0, 1, 1, 0, 30}, {3, 4, 5, 6, 1, 2, 3}},
-                                           StageCase{91, {1, 1, 0, 30}, {2, 3, 4, 5, 0, 1}}),
+                                           StageCase{91, {1, 1, 0, 30}, {2, 3, 4, 5, 0, 1}},
+                                           // Exam 10 starts on the last two backgrounds: 1 comes next.
+                                           StageCase{10, {1, 1, 0, 30}, {1}}),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                            return "Mode" + std::to_string(info.param.mode);
                          });

@@ -183,8 +183,9 @@ TEST_F(DuelTest, TheFirstObstacleSpecialHandsOverAndComesBack) {
   EXPECT_EQ(director->calls.front(), "SpawnXAmount(14)");
   EXPECT_NEAR(Now() - start, 0, 0.05);  // the run starts as the bag leaves
   ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 30));
-  // The director's timeline: 14 objects 1.1 s apart after its 1 s lead-in, then the tree's pattern.
-  EXPECT_NEAR(Now() - start, 19.8, 0.05);
+  // The director's timeline: 14 objects 1.1 s apart after its 1 s lead-in, then the tree's pattern;
+  // then the fighter's roll back in to its spot (it stands there already) and its 0.4 s settle.
+  EXPECT_NEAR(Now() - start, 19.8 + 0.4, 0.05);
   EXPECT_EQ(Count(enemy->calls, "DoneSpawningBarrels"), 1);
   EXPECT_EQ(world.random().scriptedIntsLeft(), 0u);
 }

@@ -166,7 +166,10 @@ TEST_F(MachineTest, AnObstacleRunHandsBackThroughTheFightersRoll) {
   enemy->DoneSpawningBarrels();
   EXPECT_EQ(Calls(bag->calls, "TransitionBackIn"), 1);
   EXPECT_EQ(Calls(player->calls, "RollBackIn"), 1);
-  run.StepFrames(2);
+  // The fighter rolls back to its spot and settles 0.4 s before the fight resumes.
+  run.StepSeconds(0.4);
+  EXPECT_EQ(enemy->currentState, enemy->obstacleState.get());
+  run.StepSeconds(0.1);
   EXPECT_EQ(enemy->currentState, main);
   EXPECT_FALSE(bag->obstacleMode);
 

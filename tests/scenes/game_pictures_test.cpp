@@ -36,10 +36,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fight/score.h"
+#include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "fighter/player_health.h"
 #include "opponent/bag.h"
+#include "opponent/state_pattern_enemy.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -435,6 +437,37 @@ TEST_F(GamePictures, FullChargeBallsShowWhole) {
     // A round ball covers about 0.55 of its square once its rim and soft edge are counted out.
     EXPECT_GT(Difference(with, without, r).count, r.w * r.h / 2) << "the ball is covered";
   }
+// The stage dash and the victory pose: mid-dash the fighter leans into its run, ahead of where it
+// stood, and the victory pose raises the arms above the stance's height.
+TEST_F(GamePictures, TheDashAndTheVictoryPoseReadAtAGlance) {
+  StartFight();
+  engine::Object* owner = world.FindWithTag(ObjectTag::kBag);
+  auto* bag = owner->GetComponent<Bag>();
+  auto* enemy = owner->GetComponent<StatePatternEnemy>();
+  enemy->currentState = enemy->tutorialState.get();  // a bag that does not fight back
+  Step(1);
+  auto [idle, idleWithout] = WithAndWithout("stage_idle", Toggle(FighterRenderers()));
+  const Extent stance = Difference(idle, idleWithout, Everywhere());
+  ASSERT_FALSE(stance.empty());
+
+  bag->healthTakenAway = bag->wallBreakHealthAmnt;
+  bag->HurtTwistKDUnblockable();
+  Step(0.2 + 0.55);  // the wind-up, then most of the run: the camera has arrived, the fighter is coming
+  auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  ASSERT_TRUE(fighter->dashing);
+  auto [dash, dashWithout] = WithAndWithout("fight_dash", Toggle(FighterRenderers()));
+  const Extent run = Difference(dash, dashWithout, Everywhere());
+  ASSERT_FALSE(run.empty()) << "the dashing fighter is on screen";
+  EXPECT_NE(run.right - run.left, stance.right - stance.left) << "the dash is not the stance";
+
+  Step(2);
+  ASSERT_TRUE(fighter->controlsBool);
+  fighter->Celebrate();
+  Step(0.8);
+  auto [victory, victoryWithout] = WithAndWithout("fight_victory", Toggle(FighterRenderers()));
+  const Extent pose = Difference(victory, victoryWithout, Everywhere());
+  ASSERT_FALSE(pose.empty());
+  EXPECT_LT(pose.top, stance.top - kEdgePx * 2) << "the arms go up";
 }
 
 }  // namespace
