@@ -584,8 +584,6 @@ class Player : public engine::Component {
   engine::Routine MoveBackCo();
   engine::Routine WaitForReadyCor();
   engine::Routine ReturnToFightCo();
-  // The stance's swishes after a move; a recording stand-in until the nunchaku stance lands.
-  engine::Routine PlayNunchakuSoundsMultiple();
 
  private:
   // Where the fighter stands relative to a stage marker: its feet on the floor line, left of the bag.

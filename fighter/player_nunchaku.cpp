@@ -267,6 +267,7 @@ engine::Routine Player::StickPickupCor() {
 // --- sounds ---
 
 engine::Routine Player::PlayNunchakuSoundsMultiple() {
+  Record("PlayNunchakuSoundsMultiple");
   SwingSound();
   co_await engine::Wait(kSwingGap);
   SwingSound();

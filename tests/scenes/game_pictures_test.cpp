@@ -437,6 +437,8 @@ TEST_F(GamePictures, FullChargeBallsShowWhole) {
     // A round ball covers about 0.55 of its square once its rim and soft edge are counted out.
     EXPECT_GT(Difference(with, without, r).count, r.w * r.h / 2) << "the ball is covered";
   }
+}
+
 // The stage dash and the victory pose: mid-dash the fighter leans into its run, ahead of where it
 // stood, and the victory pose raises the arms above the stance's height.
 TEST_F(GamePictures, TheDashAndTheVictoryPoseReadAtAGlance) {
@@ -452,8 +454,11 @@ TEST_F(GamePictures, TheDashAndTheVictoryPoseReadAtAGlance) {
 
   bag->healthTakenAway = bag->wallBreakHealthAmnt;
   bag->HurtTwistKDUnblockable();
-  Step(0.2 + 0.55);  // the wind-up, then most of the run: the camera has arrived, the fighter is coming
+  // The wind-up, then most of the run: the camera has arrived and the fighter is coming. The
+  // break's slow motion stretches both, so step until the runner is well into the new slot.
   auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  const float arrival = fighter->transform().position().x + 13.3f;
+  for (int frame = 0; frame < 300 && fighter->transform().position().x < arrival - 3.0f; ++frame) Step(1.0 / 60);
   ASSERT_TRUE(fighter->dashing);
   auto [dash, dashWithout] = WithAndWithout("fight_dash", Toggle(FighterRenderers()));
   const Extent run = Difference(dash, dashWithout, Everywhere());
