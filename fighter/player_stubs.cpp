@@ -29,12 +29,9 @@ PLAYER_ROUTINE_STUB(NunchakuSwipeUp)
 PLAYER_ROUTINE_STUB(NunchakuSwipeDown)
 PLAYER_ROUTINE_STUB(NunchakuThrowCor)
 PLAYER_ROUTINE_STUB(NunchakuParry)
-PLAYER_ROUTINE_STUB(JumpingPunchCor)
-PLAYER_ROUTINE_STUB(JumpKickCor)
 PLAYER_ROUTINE_STUB(RisingPCor)
 PLAYER_ROUTINE_STUB(WindmillSu)
 PLAYER_ROUTINE_STUB(Windmill)
-PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
 PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
@@ -61,10 +58,6 @@ void Player::Super() { Record("Super"); }
 void Player::YinYang() { Record("YinYang"); }
 void Player::NunchakuStance() { Record("NunchakuStance"); }
 void Player::StunAtk() { Record("StunAtk"); }
-void Player::Jump2() { Record("Jump2"); }
-void Player::ShortJump() { Record("ShortJump"); }
-void Player::Duck() { Record("Duck"); }
-void Player::KipUp() { Record("KipUp"); }
 void Player::ThrowObjectInHands() { Record("ThrowObjectInHands"); }
 void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
@@ -75,8 +68,6 @@ void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
 void Player::Celebrate() { Record("Celebrate"); }
 
 void Player::ShuiDone() { Record("ShuiDone"); }
-void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
-void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 

@@ -16,3 +16,7 @@ engine::Object& BuildFighterTouchZones(engine::Scene& scene);
 void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 // The damage glow, the grab check and the heavies' hitboxes, on the built fighter.
 void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);
+// The aerials' hitboxes, the jump markers and the rhythm-break fireball's template, on the built fighter.
+void BuildFighterJumpParts(engine::Scene& scene, engine::Object& fighter);
+// "ActiveBusass", the finisher slider, under "Main Camera" (built before the fighter finds it).
+void BuildFinisherSlider(engine::Scene& scene);

@@ -2,6 +2,8 @@
 // the clips' timings the code relies on, the keyed boxes and the charge balls' flash controller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +41,11 @@ TEST(DamageDataTest, HurtsComeFirstAndTheKnockOutAfterThem) {
     EXPECT_EQ(c->states()[transitions[i].to].name, first[i]);
     EXPECT_FALSE(transitions[i].canTransitionToSelf) << first[i];
   }
+  // The moves' own any-state triggers come later and never lead into a hurt.
   for (std::size_t i = std::size(first); i < transitions.size(); ++i) {
-    EXPECT_GE(transitions[i].from, 0) << "no later any-state transition";
+    if (transitions[i].from >= 0) continue;
+    const std::string& to = c->states()[transitions[i].to].name;
+    EXPECT_EQ(std::count(std::begin(first), std::end(first), to), 0) << "a later any-state transition into " << to;
   }
 }
 
