@@ -20,7 +20,7 @@
 #include "presentation/audio_manager.h"
 
 namespace {
-constexpr float kTrackUnits = 160;        // the track's width in its own units
+constexpr float kTrackUnits = 160;  // the track's width in its own units
 constexpr float kUnitsPerPercent = kTrackUnits / 100;
 constexpr float kCollSwitchDelay = 0.3f;  // s before `TurnCollOn` acts
 constexpr float kFadeSeconds = 1;         // real seconds of the zones' fade, restarted every frame
@@ -68,7 +68,9 @@ engine::Object* Child(engine::Object* parent, int index) {
   return &parent->transform().GetChild(index)->gameObject();
 }
 
-engine::Image* ImageOf(engine::Object* object) { return object ? object->GetComponent<engine::Image>() : nullptr; }
+engine::Image* ImageOf(engine::Object* object) {
+  return object ? object->GetComponent<engine::Image>() : nullptr;
+}
 
 bool Within(float v, int fromPercent, int toPercent) {
   return static_cast<float>(fromPercent) / 100 <= v && v <= static_cast<float>(toPercent) / 100;
@@ -122,13 +124,18 @@ void ActiveBusass::FindParts() {
   touchCollGO = tapBox;
   if (tapBox != nullptr) touchCollider = tapBox->GetComponent<engine::BoxCollider2D>();
   if (engine::Object* fighter = FindWithTag(ObjectTag::kPlayer)) player = fighter->GetComponent<Player>();
-  if (engine::Object* audio = Find(SceneName::kAudioManager)) audioManager = audio->GetComponent<AudioManager>();
+  if (engine::Object* audio = Find(SceneName::kAudioManager))
+    audioManager = audio->GetComponent<AudioManager>();
   // Each missing part disables only what needs it; say once which.
   const std::pair<const char*, bool> parts[] = {
-      {"slider", static_cast<bool>(slider)},          {"track", static_cast<bool>(backgroundArea)},
-      {"good zone", static_cast<bool>(goodArea)},     {"perfect zones", perfectArea && perfectArea2 && perfectArea3},
-      {"handle", static_cast<bool>(handleImage)},     {"tap box", static_cast<bool>(touchCollider)},
-      {"fighter", static_cast<bool>(player)},         {"AudioManager", static_cast<bool>(audioManager)},
+      {"slider", static_cast<bool>(slider)},
+      {"track", static_cast<bool>(backgroundArea)},
+      {"good zone", static_cast<bool>(goodArea)},
+      {"perfect zones", perfectArea && perfectArea2 && perfectArea3},
+      {"handle", static_cast<bool>(handleImage)},
+      {"tap box", static_cast<bool>(touchCollider)},
+      {"fighter", static_cast<bool>(player)},
+      {"AudioManager", static_cast<bool>(audioManager)},
   };
   for (const auto& [what, present] : parts) {
     if (!present) engine::Log::Info(std::string("ActiveBusass: no ") + what + " found");
@@ -212,7 +219,8 @@ void ActiveBusass::ActivateSlider(std::string prevAtk) {
     dialMoveSpeed = random().Range(kTripleKickSpeedMin, kTripleKickSpeedMax);
     SetupAreasTripleKick();
   } else {
-    const auto* key = std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return prevAtk == k.name; });
+    const auto* key =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return prevAtk == k.name; });
     if (key != kKeys.end()) {
       currentAttackToComeOut = key->code;
       startingGoodPrcnt = key->goodFrom;
@@ -308,8 +316,10 @@ void ActiveBusass::GetPress() {
                                                        : "pressbad");
     }
     VisualRepresentaysh(grade);
-    if (player) player->TimedAttack(grade, code);
-    else engine::Log::Info("ActiveBusass: no fighter for the finisher");
+    if (player)
+      player->TimedAttack(grade, code);
+    else
+      engine::Log::Info("ActiveBusass: no fighter for the finisher");
     return;
   }
   if (code == FinisherCode::kTripleKick) TripleKickPress(v);
@@ -345,8 +355,8 @@ void ActiveBusass::TripleKickPress(float v) {
 
 void ActiveBusass::VisualRepresentaysh(int i) {
   sliderActive = false;
-  const engine::Color* colour = i == TimingGrade::kBad    ? &kRed
-                                : i == TimingGrade::kGood ? &kYellow
+  const engine::Color* colour = i == TimingGrade::kBad       ? &kRed
+                                : i == TimingGrade::kGood    ? &kYellow
                                 : i == TimingGrade::kPerfect ? &kGreen
                                                              : nullptr;
   if (colour != nullptr) {
@@ -359,7 +369,9 @@ void ActiveBusass::VisualRepresentaysh(int i) {
 
 engine::Routine ActiveBusass::FadeOut() {
   // The track's scale says when the growth is done; without a track it is done at once.
-  auto grown = [this] { return !backgroundArea || backgroundArea->transform().localScale().x >= kGrownScale; };
+  auto grown = [this] {
+    return !backgroundArea || backgroundArea->transform().localScale().x >= kGrownScale;
+  };
   while (!grown()) {
     const float by = kGrowthPerSecond * time().deltaTime;
     for (const engine::Ref<engine::Image>* image :
@@ -402,8 +414,10 @@ void ActiveBusass::EndLogic() {
 
 void ActiveBusass::EndLogicBad() {
   if (player) {
-    if (currentAttackToComeOut == FinisherCode::kBullehPa) player->FailBullehPaRhythmBreak();
-    else if (currentAttackToComeOut == FinisherCode::kDemon) player->FailDemonRhythmBreak();
+    if (currentAttackToComeOut == FinisherCode::kBullehPa)
+      player->FailBullehPaRhythmBreak();
+    else if (currentAttackToComeOut == FinisherCode::kDemon)
+      player->FailDemonRhythmBreak();
   } else {
     engine::Log::Info("ActiveBusass: no fighter to tell the run-out");
   }

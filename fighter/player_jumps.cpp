@@ -9,12 +9,12 @@
 #include "common/codes.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "fighter/player_anim_names.h"
 #include "fighter/player_jump_names.h"
 #include "presentation/audio_manager.h"
 #include "presentation/move_object.h"
-#include "fight/ui_manager.h"
 
 namespace {
 constexpr float kJumpStartup = 0.35f;    // s of wind-up before the first leg
@@ -25,13 +25,28 @@ constexpr float kJumpHeightStep = 0.1f;  // added to `jumpHeight` each airborne 
 constexpr float kPunchFirstWait = 0.2f;  // the jumping punch waits twice this before its idle test
 constexpr float kKickFirstWait = 0.1f;
 constexpr float kFirstWait = 0.1f;  // short jump, stomp, kip-up and duck
+
+void ReportToTutorial(const Player& p, int action) {
+  if (p.uiManager)
+    p.uiManager->TutorialActionDone(action);
+  else
+    engine::Log::Info("Player: no UIManager for the tutorial report");
+}
+
+void SwingInTheAir(const Player& p) {
+  if (p.audioManager)
+    p.audioManager->PlaySwingArmSound();
+  else
+    engine::Log::Info("Player: no AudioManager for the aerial's swing");
+}
 }  // namespace
 
 bool Player::BackAtIdle() const { return !playerAnimator || BodyInState(FighterAnim::kPidle); }
 
 void Player::PutBackBeforeJump() { transform().SetPosition(positionBeforeMove); }
 
-engine::Routine Player::JumpLeg(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to, float speed) {
+engine::Routine Player::JumpLeg(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to,
+                                float speed) {
   if (!from || !to) {
     engine::Log::Info("Player: a jump marker is missing; the leg is skipped");
     co_return;
@@ -57,10 +72,7 @@ void Player::Jump2() {
 }
 
 engine::Routine Player::Jump2Coroutine() {
-  if (tutorialOn) {
-    if (uiManager) uiManager->TutorialActionDone(TutorialAction::kJump);
-    else engine::Log::Info("Player: no UIManager for the tutorial report");
-  }
+  if (tutorialOn) ReportToTutorial(*this, TutorialAction::kJump);
   ableToShortJump = ableToRoll = ableToJump = false;
   jumping = true;
   ableToDuck = ableToParry = ableToLP = ableToLK = false;
@@ -123,8 +135,7 @@ engine::Routine Player::JumpTimer() {
 
 engine::Routine Player::JumpingPunchCor() {
   Record("JumpingPunchCor");
-  if (audioManager) audioManager->PlaySwingArmSound();
-  else engine::Log::Info("Player: no AudioManager for the jumping punch's swing");
+  SwingInTheAir(*this);
   ableToLK = ableToLP = false;
   TriggerMovement(false);
   ReportAtkStart(PlayerAtkType::kLightPunch);
@@ -146,8 +157,7 @@ engine::Routine Player::JumpingPunchCor() {
 
 engine::Routine Player::JumpKickCor() {
   Record("JumpKickCor");
-  if (audioManager) audioManager->PlaySwingArmSound();
-  else engine::Log::Info("Player: no AudioManager for the jump kick's swing");
+  SwingInTheAir(*this);
   ableToLK = ableToLP = false;
   TriggerMovement(false);
   ReportAtkStart(PlayerAtkType::kLightPunch);
@@ -172,10 +182,7 @@ void Player::ShortJump() {
   Record("ShortJump");
   if (!ableToShortJump || duringShortJump) return;
   StartRoutine(ShortJumpCor());
-  if (tutorialOn) {
-    if (uiManager) uiManager->TutorialActionDone(TutorialAction::kShortJump);
-    else engine::Log::Info("Player: no UIManager for the tutorial report");
-  }
+  if (tutorialOn) ReportToTutorial(*this, TutorialAction::kShortJump);
 }
 
 engine::Routine Player::ShortJumpCor() {
@@ -229,10 +236,7 @@ void Player::KipUp() {
   Record("KipUp");
   if (!ableToRoll || inSpecial) return;
   StartRoutine(KipUpCoroutine());
-  if (tutorialOn) {
-    if (uiManager) uiManager->TutorialActionDone(TutorialAction::kKipUp);
-    else engine::Log::Info("Player: no UIManager for the tutorial report");
-  }
+  if (tutorialOn) ReportToTutorial(*this, TutorialAction::kKipUp);
 }
 
 engine::Routine Player::KipUpCoroutine() {
@@ -254,10 +258,7 @@ void Player::Duck() {
   Record("Duck");
   if (!ableToDuck || inSpecial || doingNormal) return;
   StartRoutine(DuckCoroutine());
-  if (tutorialOn) {
-    if (uiManager) uiManager->TutorialActionDone(TutorialAction::kDuck);
-    else engine::Log::Info("Player: no UIManager for the tutorial report");
-  }
+  if (tutorialOn) ReportToTutorial(*this, TutorialAction::kDuck);
 }
 
 engine::Routine Player::DuckCoroutine() {

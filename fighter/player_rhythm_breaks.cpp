@@ -39,8 +39,10 @@ void Player::ShowBreakButtons(bool guardBreak, bool demon) {
 }
 
 void Player::FinisherTapZone(bool on) {
-  if (activeBA) activeBA->TurnColliderOn(on);
-  else engine::Log::Info("Player: no ActiveBusass for the finisher's tap zone");
+  if (activeBA)
+    activeBA->TurnColliderOn(on);
+  else
+    engine::Log::Info("Player: no ActiveBusass for the finisher's tap zone");
 }
 
 void Player::BullehPaRhythmBreak() {
@@ -55,8 +57,10 @@ void Player::BullehPaRhythmBreak() {
     ShowBreakButtons(false, true);
     NormalStance(1);
   }
-  if (activeBA) activeBA->ActivateSlider("BULLEHPA");
-  else engine::Log::Info("Player: no ActiveBusass to open the fireball break");
+  if (activeBA)
+    activeBA->ActivateSlider("BULLEHPA");
+  else
+    engine::Log::Info("Player: no ActiveBusass to open the fireball break");
   const bool demonUnlocked = playerSkills && playerSkills->DemonUnlocked();
   ShowBreakButtons(false, !demonUnlocked);
   SetBreakPermissions(false);
@@ -85,8 +89,10 @@ void Player::DemonRhythmBreak() {
   if (nunchakuStance) NormalStance(1);
   ableComboSpecial = false;
   ShowBreakButtons(false, false);
-  if (activeBA) activeBA->ActivateSlider("DEMON");
-  else engine::Log::Info("Player: no ActiveBusass to open the demon break");
+  if (activeBA)
+    activeBA->ActivateSlider("DEMON");
+  else
+    engine::Log::Info("Player: no ActiveBusass to open the demon break");
   SetBreakPermissions(false);
   recordingDemon = true;
   StartRoutine(CheckDemonInputs());
@@ -108,8 +114,10 @@ void Player::FailDemonRhythmBreak() {
 void Player::TimedAttack(int i, int j) {
   switch (j) {
     case FinisherCode::k360Kick:
-      if (i == TimingGrade::kPerfect) StartRoutine(DoInstantDP());
-      else if (i == TimingGrade::kBad) TwistKickCombo();
+      if (i == TimingGrade::kPerfect)
+        StartRoutine(DoInstantDP());
+      else if (i == TimingGrade::kBad)
+        TwistKickCombo();
       break;
     case FinisherCode::kSweep:
       if (i == TimingGrade::kBad) TwistKickCombo();
@@ -120,8 +128,10 @@ void Player::TimedAttack(int i, int j) {
         StartRoutine(ThrowFBCor(kFireballPerfect));
       } else if (i == TimingGrade::kGood) {
         StartRoutine(ThrowFBCor(kFireballGood));
-        if (assistAnim) assistAnim->SetTrigger(JumpAnim::kThrowFS);
-        else engine::Log::Info("Player: no assist controller for the fight-stick throw");
+        if (assistAnim)
+          assistAnim->SetTrigger(JumpAnim::kThrowFS);
+        else
+          engine::Log::Info("Player: no assist controller for the fight-stick throw");
         // After the throw's first step on purpose: the good grade frees the fighter during it.
         SetBreakPermissions(true);
       } else if (i == TimingGrade::kBad) {
@@ -155,8 +165,10 @@ void Player::TimedAttack(int i, int j) {
 void Player::BullehPaRBTimeToSpawnObj() {
   Record("BullehPaRBTimeToSpawnObj");
   if (objToSpawnForRB != kSpawnFireball) return;
-  if (audioManager) audioManager->PlayFireballSound();
-  else engine::Log::Info("Player: no AudioManager for the fireball sound");
+  if (audioManager)
+    audioManager->PlayFireballSound();
+  else
+    engine::Log::Info("Player: no AudioManager for the fireball sound");
   if (!fireBallRB.valid()) {
     engine::Log::Info("Player: no rhythm-break fireball template");
     return;

@@ -132,7 +132,8 @@ void BuildFighterJumpParts(engine::Scene& scene, engine::Object& fighter) {
   if (pos1 == nullptr) {
     engine::Log::Info("fighter: no \"pos1\" for the jump markers");
   } else if (player != nullptr) {
-    engine::Ref<engine::Object>* markers[] = {&player->jumpMarker1, &player->jumpMarker2, &player->jumpMarker3};
+    engine::Ref<engine::Object>* markers[] = {&player->jumpMarker1, &player->jumpMarker2,
+                                              &player->jumpMarker3};
     for (int i = 0; i < 3; ++i) {
       engine::Object& marker = scene.CreateObject(kJumpMarkerNames[i], &pos1->transform());
       marker.transform().SetLocalPosition(kJumpMarkers[i]);

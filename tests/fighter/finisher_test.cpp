@@ -12,8 +12,8 @@
 #include "common/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/recording_audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -68,9 +68,9 @@ TEST_F(FinisherTest, GradesAtTheZoneBoundsWithBothEndsInside) {
     const engine::Color* colour;
   };
   const Case cases[] = {
-      {"BULLEHPA", 0.79f, &kGreen}, {"BULLEHPA", 0.82f, &kGreen}, {"BULLEHPA", 0.78f, &kYellow},
-      {"BULLEHPA", 0.88f, &kYellow}, {"BULLEHPA", 0.74f, &kRed}, {"DEMON", 0.80f, &kGreen},
-      {"DEMON", 0.88f, &kGreen},    {"DEMON", 0.0f, &kYellow},
+      {"BULLEHPA", 0.79f, &kGreen},  {"BULLEHPA", 0.82f, &kGreen}, {"BULLEHPA", 0.78f, &kYellow},
+      {"BULLEHPA", 0.88f, &kYellow}, {"BULLEHPA", 0.74f, &kRed},   {"DEMON", 0.80f, &kGreen},
+      {"DEMON", 0.88f, &kGreen},     {"DEMON", 0.0f, &kYellow},
   };
   for (const Case& c : cases) {
     p.KnockOutBool = false;
@@ -119,8 +119,8 @@ TEST_F(FinisherTest, DialSpeedsAreDrawnInTheirRangesAndTheFireballKeepsThePrevio
     const char* key;
     float lo, hi;
   };
-  for (const Case& c : {Case{"360KICK", 0.68f, 0.9f}, Case{"SWEEP", 0.68f, 0.9f}, Case{"TRIPLEKICK", 0.48f, 0.58f},
-                        Case{"DEMON", 0.68f, 0.8f}}) {
+  for (const Case& c : {Case{"360KICK", 0.68f, 0.9f}, Case{"SWEEP", 0.68f, 0.9f},
+                        Case{"TRIPLEKICK", 0.48f, 0.58f}, Case{"DEMON", 0.68f, 0.8f}}) {
     f.world.random().ScriptFloats({-5});  // pulled onto the range's low end
     ba.ActivateSlider(c.key);
     EXPECT_FLOAT_EQ(ba.dialMoveSpeed, c.lo) << c.key;
@@ -248,16 +248,27 @@ TEST_F(FinisherTest, EveryGradeAndCodeHasItsOutcome) {
     bool permissionsBack;
   };
   const std::vector<Case> cases = {
-      {0, 0, {"DoInstantDP"}, false},  {1, 0, {}, false},         {2, 0, {}, false},
-      {0, 1, {}, false},               {1, 1, {}, false},         {2, 1, {}, false},
-      {0, 2, {}, false},               {1, 2, {}, false},         {2, 2, {}, false},
-      {0, 3, {"ThrowFBCor(2)"}, false}, {1, 3, {"ThrowFBCor(1)"}, true}, {2, 3, {"ThrowFBCor(0)"}, false},
-      {0, 4, {"DemonCor"}, false},     {1, 4, {}, true},          {2, 4, {"KOmethod1"}, true},
+      {0, 0, {"DoInstantDP"}, false},
+      {1, 0, {}, false},
+      {2, 0, {}, false},
+      {0, 1, {}, false},
+      {1, 1, {}, false},
+      {2, 1, {}, false},
+      {0, 2, {}, false},
+      {1, 2, {}, false},
+      {2, 2, {}, false},
+      {0, 3, {"ThrowFBCor(2)"}, false},
+      {1, 3, {"ThrowFBCor(1)"}, true},
+      {2, 3, {"ThrowFBCor(0)"}, false},
+      {0, 4, {"DemonCor"}, false},
+      {1, 4, {}, true},
+      {2, 4, {"KOmethod1"}, true},
   };
   for (const Case& c : cases) {
     DamageFixture g;
     Player& q = *g.p;
-    q.ableToShortJump = q.ableToRoll = q.ableToDuck = q.ableToJump = q.ableToParry = q.ableToLP = q.ableToLK = false;
+    q.ableToShortJump = q.ableToRoll = q.ableToDuck = q.ableToJump = q.ableToParry = q.ableToLP = q.ableToLK =
+        false;
     q.demonRequirements = true;
     q.recordingDemon = true;
     q.demonInputIndex = 1000;
@@ -271,8 +282,8 @@ TEST_F(FinisherTest, EveryGradeAndCodeHasItsOutcome) {
     }
     const std::string where = std::to_string(c.grade) + "x" + std::to_string(c.code);
     EXPECT_EQ(outcome, c.calls) << where;
-    const bool permissions = q.ableToShortJump && q.ableToRoll && q.ableToDuck && q.ableToJump && q.ableToParry &&
-                             q.ableToLP && q.ableToLK;
+    const bool permissions = q.ableToShortJump && q.ableToRoll && q.ableToDuck && q.ableToJump &&
+                             q.ableToParry && q.ableToLP && q.ableToLK;
     EXPECT_EQ(permissions, c.permissionsBack) << where;
     EXPECT_EQ(q.setThisBool != twistBefore, c.grade == 2 && c.code <= 1) << "twist-kick toggle " << where;
     EXPECT_FALSE(q.activeBA->touchCollGO->activeSelf()) << where;
@@ -307,8 +318,8 @@ TEST_F(FinisherTest, ABadOrGoodDemonTapGivesTheMovesBackWithTheHurtBoxesDown) {
     q.playerHurtboxR->SetActive(false);
     q.TimedAttack(grade, 4);
     EXPECT_FALSE(q.hurtBool) << grade;
-    EXPECT_TRUE(q.ableToShortJump && q.ableToRoll && q.ableToJump && q.ableToDuck && q.ableToParry && q.ableToLP &&
-                q.ableToLK)
+    EXPECT_TRUE(q.ableToShortJump && q.ableToRoll && q.ableToJump && q.ableToDuck && q.ableToParry &&
+                q.ableToLP && q.ableToLK)
         << grade;
   }
 }
@@ -414,7 +425,9 @@ TEST_F(FinisherTest, AnUntappedDemonDialKnocksTheFighterDownAndGivesTheMovesBack
 }
 
 TEST_F(FinisherTest, TheTapBoxCoversThePunchAndKickZonesAndFollowsTheCamera) {
-  auto bounds = [&](std::string_view name) { return f.world.Find(name)->GetComponent<engine::BoxCollider2D>()->WorldBox(); };
+  auto bounds = [&](std::string_view name) {
+    return f.world.Find(name)->GetComponent<engine::BoxCollider2D>()->WorldBox();
+  };
   auto tapBox = [&] { return ba.touchCollider->WorldBox(); };
   auto expectCovers = [&] {
     const engine::Rect top = bounds("topCollider"), bottom = bounds("bottomCollider"), box = tapBox();

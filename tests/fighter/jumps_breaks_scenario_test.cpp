@@ -66,7 +66,8 @@ TEST(JumpsAndBreaksScenario, BeWaterJumpThenFireballBreaksStoppedGreenYellowAndR
     engine::Color colour;
     int thrown;
   };
-  const Break breaks[] = {{0.80f, {0, 1, 0, 1}, 2}, {0.76f, {1, 0.92f, 0.016f, 1}, 1}, {0.50f, {1, 0, 0, 1}, 0}};
+  const Break breaks[] = {
+      {0.80f, {0, 1, 0, 1}, 2}, {0.76f, {1, 0.92f, 0.016f, 1}, 1}, {0.50f, {1, 0, 0, 1}, 0}};
   for (const Break& b : breaks) {
     SCOPED_TRACE(b.stopAt);
     f.hub->SetGuardBreakButtonON(true);  // the stunned bag's window shows it

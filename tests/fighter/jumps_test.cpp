@@ -45,7 +45,7 @@ TEST_F(JumpsTest, AJumpLandsExactlyWhereItTookOffWhateverTheMarkers) {
   ASSERT_TRUE(p.jumpMarker1 && p.jumpMarker2 && p.jumpMarker3);
   const engine::Vec3 markerSets[][3] = {
       {{-2.22f, -4.42f, 0}, {-1.62f, -1.22f, 0}, {-2.22f, -4.42f, 0}},  // the scene's own
-      {{-1.0f, -3.0f, 0}, {0.37f, 0.9f, 0}, {1.9f, -4.0f, 0}},         // odd ones, landing elsewhere
+      {{-1.0f, -3.0f, 0}, {0.37f, 0.9f, 0}, {1.9f, -4.0f, 0}},          // odd ones, landing elsewhere
       {{-2.22f, -4.42f, 0}, {-2.22f, -4.42f, 0}, {-2.22f, -4.42f, 0}},  // legs of no length
   };
   for (const auto& set : markerSets) {
@@ -110,12 +110,31 @@ TEST_F(JumpsTest, TheGatesOfTheJumpAndItsNunchakuFallback) {
       {"free", [](Player&) {}, true, false},
       {"in a special", [](Player& q) { q.inSpecial = true; }, false, false},
       {"dashing", [](Player& q) { q.dashing = true; }, false, false},
-      {"be-water cancel", [](Player& q) { q.ableToJump = false; q.beWater = q.cancelable = true; }, true, false},
+      {"be-water cancel",
+       [](Player& q) {
+         q.ableToJump = false;
+         q.beWater = q.cancelable = true;
+       },
+       true, false},
       {"be-water cancel in a special",
-       [](Player& q) { q.ableToJump = false; q.beWater = q.cancelable = q.inSpecial = true; }, true, false},
+       [](Player& q) {
+         q.ableToJump = false;
+         q.beWater = q.cancelable = q.inSpecial = true;
+       },
+       true, false},
       {"nunchaku fallback",
-       [](Player& q) { q.ableToJump = false; q.inNunchakuMode = true; q.nunchakuMeter = 5; }, false, true},
-      {"empty nunchaku", [](Player& q) { q.ableToJump = false; q.inNunchakuMode = true; q.nunchakuMeter = 0; },
+       [](Player& q) {
+         q.ableToJump = false;
+         q.inNunchakuMode = true;
+         q.nunchakuMeter = 5;
+       },
+       false, true},
+      {"empty nunchaku",
+       [](Player& q) {
+         q.ableToJump = false;
+         q.inNunchakuMode = true;
+         q.nunchakuMeter = 0;
+       },
        false, false},
   };
   for (const Case& c : cases) {
@@ -221,7 +240,9 @@ TEST_F(JumpsTest, ADuckCutByAHitLeavesTheDuckOffAndAnEndedDuckGivesEverythingBac
 }
 
 TEST_F(JumpsTest, TheDuckLowersTheHurtBoxesToFourPointFour) {
-  engine::Object* upperL = p.playerHurtboxL->transform().Find("Upper") ? &p.playerHurtboxL->transform().Find("Upper")->gameObject() : nullptr;
+  engine::Object* upperL = p.playerHurtboxL->transform().Find("Upper")
+                               ? &p.playerHurtboxL->transform().Find("Upper")->gameObject()
+                               : nullptr;
   ASSERT_NE(upperL, nullptr);
   auto* upper = upperL->GetComponent<engine::BoxCollider2D>();
   EXPECT_TRUE(upper->enabled());
@@ -295,8 +316,9 @@ TEST_F(JumpsTest, TutorialReportsOfTheJumps) {
     void (Player::*entry)();
     int action;
   };
-  for (const Case& c : {Case{&Player::ShortJump, TutorialAction::kShortJump}, Case{&Player::KipUp, TutorialAction::kKipUp},
-                        Case{&Player::Duck, TutorialAction::kDuck}, Case{&Player::Jump2, TutorialAction::kJump}}) {
+  for (const Case& c :
+       {Case{&Player::ShortJump, TutorialAction::kShortJump}, Case{&Player::KipUp, TutorialAction::kKipUp},
+        Case{&Player::Duck, TutorialAction::kDuck}, Case{&Player::Jump2, TutorialAction::kJump}}) {
     DamageFixture g;
     Player& q = *g.p;
     q.tutorialOn = true;
@@ -304,7 +326,8 @@ TEST_F(JumpsTest, TutorialReportsOfTheJumps) {
     q.doingNormal = false;
     const std::size_t mark = g.hub->calls.size();
     (q.*c.entry)();
-    EXPECT_EQ(DamageFixture::Count(g.hub->calls, "TutorialActionDone(" + std::to_string(c.action) + ")", mark), 1)
+    EXPECT_EQ(
+        DamageFixture::Count(g.hub->calls, "TutorialActionDone(" + std::to_string(c.action) + ")", mark), 1)
         << c.action;
   }
 }
@@ -317,6 +340,27 @@ TEST_F(JumpsTest, JumpKickOnlyWaits) {
   f.run.StepSeconds(0.2);
   EXPECT_FALSE(handle.running());
   EXPECT_EQ(p.calls.size(), mark);
+}
+
+// The bag takes "AirPunch" on its top box and "OTG" on its bottom box only.
+TEST_F(JumpsTest, TheAerialsReachTheTopBoxAllAlongTheSecondLegAndTheStompTheBottomOne) {
+  auto box = [&](std::string_view tag) {
+    return f.world.FindWithTag(tag)->GetComponent<engine::BoxCollider2D>()->WorldBox();
+  };
+  auto hit = [&](std::string_view name) {
+    return f.world.Find(name)->GetComponent<engine::BoxCollider2D>()->WorldBox();
+  };
+  const engine::Rect top = box("topHurtBox"), bottom = box("bottomHurtBox");
+  EXPECT_TRUE(hit("HitOTG").Overlaps(bottom));
+  EXPECT_FALSE(hit("HitOTG").Overlaps(top));
+  EXPECT_EQ(f.world.Find("HitAir")->tag, "AirPunch");
+  EXPECT_EQ(f.world.Find("HitOTG")->tag, "OTG");
+  const engine::Vec3 from = p.jumpMarker2->transform().position(), to = p.jumpMarker3->transform().position();
+  for (int i = 0; i <= 10; ++i) {
+    const float k = static_cast<float>(i) / 10;
+    p.transform().SetPosition(from + (to - from) * k);
+    EXPECT_TRUE(hit("HitAir").Overlaps(top)) << "at " << k << " of the second leg";
+  }
 }
 
 }  // namespace
