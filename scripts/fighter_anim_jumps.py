@@ -15,6 +15,7 @@ Run from the repository root: scripts/fighter_anim_damage.py && scripts/fighter_
 """
 import json
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -24,7 +25,7 @@ import fighter_anim_normals as normals  # noqa: E402
 ANIM = normals.ANIM
 IDLE = normals.IDLE_STATE
 AIR_PARRY = "PAirParry"
-FRAMES_PER_CLIP = 3  # placeholder sprites per clip
+FRAMES_PER_CLIP = damage.FRAMES_PER_CLIP  # placeholder sprites per clip
 
 BOOLS = ["JumpStartup", "MidJump", "Landing", "JP", "JK", "Duck", "bullehPaRB2"]
 TRIGGERS = ["Jump", "ShortJump", "OTG", "Roll", "DuckTrig", "bullehPaRB"]
@@ -129,25 +130,12 @@ def air_parry_returns():
             {"from": AIR_PARRY, "to": "P_midJump", "exitTime": 1.0, "conditions": [is_true("MidJump")]}]
 
 
-def clip(name, length, loop, events, keys):
-    step = length / FRAMES_PER_CLIP
-    out = {"length": length,
-           "frames": [{"time": round(i * step, 4), "sprite": f"fighter_{name}_{i}"} for i in range(FRAMES_PER_CLIP)],
-           "events": []}
-    for t, f, phase in events:
-        event = {"time": t, "function": f}
-        if phase is not None:
-            event["int"] = phase
-        out["events"].append(event)
-    toggles = []
-    for path, on, off in keys:
-        toggles += [{"time": on, "path": path, "target": "collider", "value": True},
-                    {"time": off, "path": path, "target": "collider", "value": False}]
+def clip(name, length, events, keys):
+    out = damage.clip(name, length, events, keys)
     if name == "duck":
         # Both hurt boxes' upper parts are off for the whole duck: the fighter is hit only below 4.4.
-        toggles += [{"time": 0.0, "path": p, "target": "collider", "value": False} for p in DUCK_UPPER]
-    if toggles:
-        out["toggles"] = toggles
+        out.setdefault("toggles", [])
+        out["toggles"] += [{"time": 0.0, "path": p, "target": "collider", "value": False} for p in DUCK_UPPER]
     return out
 
 
@@ -174,7 +162,7 @@ def add_jumps(body):
     kept[at:at] = air_parry_returns()
     layer["transitions"] = kept + own_transitions()
     for clip_name, length, loop, events, keys in STATES.values():
-        body["clips"][clip_name] = clip(clip_name, length, loop, events, keys)
+        body["clips"][clip_name] = clip(clip_name, length, events, keys)
 
 
 def write_rows(path, rows):
@@ -183,10 +171,14 @@ def write_rows(path, rows):
     path.write_text('{\n  "sprites": [\n' + body + "\n  ]\n}\n")
 
 
-def add_rows(path, rows):
+def add_rows(path, rows, owned=lambda name: False):
     data = json.loads(path.read_text())
     names = {r["name"] for r in rows}
-    write_rows(path, [r for r in data["sprites"] if r["name"] not in names] + rows)
+    write_rows(path, [r for r in data["sprites"] if r["name"] not in names and not owned(r["name"])] + rows)
+
+
+# Every frame row of this script's clips, also of frame counts it no longer writes.
+OWN_FRAME = re.compile(r"fighter_(?:head_|belt_)?(" + "|".join(c for c, *_ in STATES.values()) + r")_\d+$")
 
 
 def sprite_rows():
@@ -219,7 +211,7 @@ def main():
     normals.BODY_ONLY_BOOLS = normals.BODY_ONLY_BOOLS + damage.BODY_ONLY_BOOLS
     normals.write(ANIM / "fighter_head.json", normals.copy_for(body, "head"))
     normals.write(ANIM / "fighter_belt.json", normals.copy_for(body, "belt"))
-    add_rows(FIGHTER_SPRITES, sprite_rows())
+    add_rows(FIGHTER_SPRITES, sprite_rows(), lambda name: OWN_FRAME.match(name) is not None)
     add_rows(FX_SPRITES, FX_ROWS)
     add_poses()
 
