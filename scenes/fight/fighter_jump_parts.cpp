@@ -54,7 +54,7 @@ constexpr float kFireballRBLifetime = 1;  // s: a placeholder until the projecti
 constexpr int kFireballSortingOrder = 12;
 
 // The slider, in canvas reference pixels.
-constexpr int kSliderSortingOrder = 20;  // above the fighter's HUD canvas (5) and the fight HUD
+constexpr int kSliderSortingOrder = 7;  // just above the fight HUD (6) and the fighter's HUD canvas (5)
 const engine::Vec2 kSliderAt{0, 250};
 const engine::Vec2 kSliderSize{160, 24};
 constexpr float kSliderScale = 5;
