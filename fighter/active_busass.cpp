@@ -186,6 +186,7 @@ engine::Routine ActiveBusass::TurnCollOn(bool _On) {
 }
 
 void ActiveBusass::TurnColliderOn(bool turnTo) {
+  RecordCall(calls, "ActiveBusass", "TurnColliderOn", turnTo);
   if (touchCollGO) touchCollGO->SetActive(turnTo);
   if (touchCollider) touchCollider->SetEnabled(turnTo);
   if (!touchCollGO || !touchCollider) engine::Log::Info("ActiveBusass: no tap box to switch");

@@ -137,9 +137,10 @@ TEST(TouchZonesTest, TheFinisherZoneAnswersOnlyWhileItsBoxIsOn) {
   engine::TapAt(t.runner, sp::kPunch);
   EXPECT_TRUE(slider->calls.empty());
   slider->TurnColliderOn(true);
+  const std::size_t mark = slider->calls.size();
   engine::TapAt(t.runner, sp::kPunch);
   EXPECT_TRUE(engine::Log::Contains("PRESS ON TIM ATK COLL"));
-  EXPECT_EQ(slider->calls, Calls{"GetPress"});
+  EXPECT_EQ(Calls(slider->calls.begin() + static_cast<std::ptrdiff_t>(mark), slider->calls.end()), Calls{"GetPress"});
 }
 
 TEST(TouchZonesTest, TheSkipZoneSkipsUntilItIsReset) {
