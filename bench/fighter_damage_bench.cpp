@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "bench/fight_world.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
 #include "common/tags.h"
@@ -24,26 +25,6 @@ namespace {
 
 constexpr int kFramesPerRound = 600;  // 10 s of frames, then the low ball is full again
 constexpr int kSettleFrames = 60;     // the first second, while the charge's own sequences start
-
-struct Fight {
-  engine::World world{Options()};
-  engine::HeadlessRunner run{world};
-  Player* player = nullptr;
-
-  Fight() {
-    engine::Log::SetEcho(false);
-    world.prefs().SetInt(SaveKeys::kCurrentExam, 0);
-    RegisterGameScenes(world.sceneManager());
-    world.sceneManager().LoadNow(SceneIndex::kFight);
-    run.StepSeconds(5);  // past the intro, controls on
-    player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
-  }
-  static engine::WorldOptions Options() {
-    engine::WorldOptions options;
-    options.seed = 1;
-    return options;
-  }
-};
 
 void BM_FightFrameIdle(benchmark::State& state) {
   Fight fight;

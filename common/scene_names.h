@@ -61,6 +61,7 @@ inline constexpr std::string_view kFighterCanvas = "FighterCanvas";
 inline constexpr std::string_view kUIhealthStringImg = "UIhealthStringImg";
 inline constexpr std::string_view kGrabCheck = "GrabCheck";
 inline constexpr std::string_view kActionIcon = "ActionIcon";
+inline constexpr std::string_view kFinisherSlider = "Slider";  // child 0 of "ActiveBusass"
 }  // namespace SceneName
 
 // Tags of the camera rig's own children.

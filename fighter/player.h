@@ -599,4 +599,39 @@ class Player : public engine::Component {
   void CutJumpShort();
   // The dash from its wind-up to the controls coming back; a second break meanwhile joins it.
   engine::RoutineHandle dash_;
+  // --- jumps, aerials, duck and kip-up (player_jumps.cpp); the finisher's outcomes and the
+  //     rhythm breaks (player_rhythm_breaks.cpp) ---
+ public:
+  engine::Routine Jump2Coroutine();
+  engine::Routine JumpTimer();
+  engine::Routine ShortJumpCor();
+  engine::Routine DuckCoroutine();
+  engine::Routine KipUpCoroutine();
+  void OTGFromShortJump();
+  // Only waits; nothing starts it.
+  engine::Routine JumpKick();
+  // The outcome of a finisher tap: grade i (`TimingGrade`) for finisher code j.
+  void TimedAttack(int i, int j);
+  engine::Routine TurnTouchOnForRhythmBreak();
+  void FailBullehPaRhythmBreak();
+  void FailDemonRhythmBreak();
+  // The rhythm-break fireball, placed by the throw's "SpawnFBorNah" event.
+  engine::Prefab fireBallRB;
+  // Stand-ins for the specials' and the meter's sequences the finisher starts (they record).
+  engine::Routine ThrowFBCor(int _ojbToSpawn);
+  engine::Routine DoInstantDP();
+  engine::Routine DemonCor();
+  engine::Routine CheckDemonInputs();
+
+ private:
+  // True at "Pidle", and also with no body controller, so a scene without one cannot hold a move.
+  bool BackAtIdle() const;
+  // Moves the fighter between two jump markers at `speed` and waits; a missing marker or
+  // movement service skips the leg with a log line.
+  engine::Routine JumpLeg(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to, float speed);
+  void PutBackBeforeJump();
+  // The seven basic actions the rhythm breaks take and give back.
+  void SetBreakPermissions(bool on);
+  void ShowBreakButtons(bool guardBreak, bool demon);
+  void FinisherTapZone(bool on);
 };

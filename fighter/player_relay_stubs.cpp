@@ -3,7 +3,6 @@
 #include "fighter/player.h"
 
 void Player::SpawnFireball() { Record("SpawnFireball"); }
-void Player::BullehPaRBTimeToSpawnObj() { Record("BullehPaRBTimeToSpawnObj"); }
 void Player::ThrowBallObject() { Record("ThrowBallObject"); }
 void Player::ThrowObject() { Record("ThrowObject"); }
 void Player::DemonHits(int i) { Record("DemonHits", i); }

@@ -23,12 +23,9 @@ void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) +
 
 PLAYER_ROUTINE_STUB(TwistDodgeKickFollowup)
 PLAYER_ROUTINE_STUB(DPFollowUp)
-PLAYER_ROUTINE_STUB(JumpingPunchCor)
-PLAYER_ROUTINE_STUB(JumpKickCor)
 PLAYER_ROUTINE_STUB(RisingPCor)
 PLAYER_ROUTINE_STUB(WindmillSu)
 PLAYER_ROUTINE_STUB(Windmill)
-PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
 PLAYER_ROUTINE_STUB(SweepFromTwist)
 PLAYER_ROUTINE_STUB(Grab620Cor)
 PLAYER_ROUTINE_STUB(TwistDodgeCor)
@@ -40,16 +37,10 @@ void Player::RC() { Record("RC"); }
 void Player::Super() { Record("Super"); }
 void Player::YinYang() { Record("YinYang"); }
 void Player::StunAtk() { Record("StunAtk"); }
-void Player::Jump2() { Record("Jump2"); }
-void Player::ShortJump() { Record("ShortJump"); }
-void Player::Duck() { Record("Duck"); }
-void Player::KipUp() { Record("KipUp"); }
 void Player::UpdateExBar() { Note("UpdateExBar"); }
 void Player::AutoGainMeter() { Note("AutoGainMeter"); }
 
 void Player::ShuiDone() { Record("ShuiDone"); }
-void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
-void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
 void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 

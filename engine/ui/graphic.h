@@ -18,11 +18,27 @@ class Graphic : public Component {
   RectTransform& rectTransform() const;
   // The root canvas above this element, or null when it is on none (then it is neither drawn nor hit).
   Canvas* canvas() const;
-  // color.a times the alpha of the canvas groups over it.
+  // color.a times the cross-fade factor times the alpha of the canvas groups over it.
   float EffectiveAlpha() const;
+
+  // Fades a factor on top of `color` (which keeps its own alpha) linearly from where the factor
+  // stands now to `alpha` over `duration` seconds of scaled or, with `ignoreTimeScale`, real time.
+  // A new call restarts from the current factor; a duration of 0 or less sets it at once.
+  // Non-finite arguments are refused with a log line.
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  // The fade factor at this moment, 0..1.
+  float CrossFadeFactor() const;
 
  protected:
   void OnAttached() override;
+
+ private:
+  double FadeClock(bool realTime) const;
+  float fadeFrom_ = 1;
+  float fadeTo_ = 1;
+  float fadeDuration_ = 0;
+  double fadeStart_ = 0;
+  bool fadeRealTime_ = false;
 };
 
 }  // namespace engine

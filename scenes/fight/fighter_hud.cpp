@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "fighter/active_busass.h"
 #include "fighter/charge_ball.h"
 #include "scenes/fight/fighter_button.h"
 #include "scenes/fight/fighter_parts.h"
@@ -48,7 +47,6 @@ constexpr float kExBarSpacing = 200;
 constexpr float kOverlayY = 600;
 constexpr float kOverlaySize = 400;
 constexpr float kOverlayBarSize = 380;
-const engine::Vec2 kTapBoxSize{2, 2};  // world units, at the slider's object
 constexpr const char* kHudSpriteFolder = "hud";
 
 engine::Object& UiObject(engine::Scene& scene, std::string_view name, engine::Transform& parent, engine::Vec2 at,
@@ -151,13 +149,7 @@ void BuildWorldPieces(engine::Scene& scene) {
   for (std::string_view glow : {SceneName::kDamageGlow, SceneName::kHealGlow, SceneName::kWaterGlow}) {
     scene.CreateObject(std::string(glow)).AddComponent<engine::SpriteRenderer>();
   }
-  engine::Object& slider = scene.CreateObject(std::string(SceneName::kActiveBusass));
-  slider.AddComponent<ActiveBusass>();
-  scene.CreateObject("Dial", &slider.transform());
-  // Child 1: the slider's tap box, on only while its dial runs.
-  auto& tapBox = scene.CreateObject("TapBox", &slider.transform()).AddComponent<engine::BoxCollider2D>();
-  tapBox.size = kTapBoxSize;
-  tapBox.SetEnabled(false);
+  BuildFinisherSlider(scene);
   scene.CreateObject(std::string(SceneName::kSmokePosition));
 }
 }  // namespace

@@ -18,3 +18,7 @@ void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);
 // The shell and the heal glow on the built fighter, and its shell pictures.
 void BuildFighterPowerUpParts(engine::Scene& scene, engine::Object& fighter);
+// The aerials' hitboxes, the jump markers and the rhythm-break fireball's template, on the built fighter.
+void BuildFighterJumpParts(engine::Scene& scene, engine::Object& fighter);
+// "ActiveBusass", the finisher slider, under "Main Camera" (built before the fighter finds it).
+void BuildFinisherSlider(engine::Scene& scene);

@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/time/time.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycaster.h"
 
@@ -147,6 +149,62 @@ TEST_F(UiTest, FilledRectShowsTheAmountFromTheOrigin) {
   EXPECT_EQ(bar.fillOrigin(), 1);
   bar.fillMethod = Image::FillMethod::Radial360;
   EXPECT_EQ(bar.FilledRect(), Rect(100, 50, 200, 20));
+}
+
+// --- Slider and cross-fade -----------------------------------------------------------------------
+
+TEST_F(UiTest, SliderClampsItsValueRefusesNonFiniteAndMovesItsHandle) {
+  Image& track = Box("track", {100, 100}, {160, 24});
+  Slider& slider = track.gameObject().AddComponent<Slider>();
+  Image& handle = Box("handle", {0, 0}, {10, 24}, &track.gameObject());
+  slider.handleRect = handle.rectTransform();
+  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-1, 0}, {3, 1}, {1, 1}, {0.8f, 0.8f}};
+  for (auto [in, out] : cases) {
+    slider.SetValue(in);
+    EXPECT_FLOAT_EQ(slider.value(), out) << in;
+    EXPECT_FLOAT_EQ(handle.rectTransform().anchorMin.x, out) << in;
+    EXPECT_FLOAT_EQ(handle.rectTransform().anchorMax.x, out) << in;
+  }
+  slider.SetValue(std::nanf(""));
+  slider.SetValue(-INFINITY);
+  EXPECT_FLOAT_EQ(slider.value(), 0.8f);
+  EXPECT_EQ(Log::Count("non-finite value refused"), 2u);
+  // The handle stays on the track: at 0.8 its centre is 80 % across the 160-pixel parent.
+  handle.rectTransform().pivot = {0.5f, 0};
+  EXPECT_NEAR(handle.rectTransform().WorldRect().x + 5, 100 + 0.8f * 160, 1e-3);
+}
+
+TEST_F(UiTest, CrossFadeIsLinearFromTheCurrentFactorAndRestartsOnANewCall) {
+  Image& img = Box("img", {0, 0}, {10, 10});
+  img.color.a = 0.5f;
+  img.CrossFadeAlpha(0, 1, false);
+  run.StepFrames(30);  // half a second at 60 frames per second
+  EXPECT_NEAR(img.CrossFadeFactor(), 0.5f, 0.02f);
+  EXPECT_NEAR(img.EffectiveAlpha(), 0.25f, 0.01f);
+  EXPECT_FLOAT_EQ(img.color.a, 0.5f);  // the colour keeps its own alpha
+  // A new call starts from where the factor stands.
+  const float now = img.CrossFadeFactor();
+  img.CrossFadeAlpha(1, 1, false);
+  EXPECT_NEAR(img.CrossFadeFactor(), now, 1e-5);
+  run.StepFrames(60);
+  EXPECT_FLOAT_EQ(img.CrossFadeFactor(), 1);
+  img.CrossFadeAlpha(0.2f, 0, false);
+  EXPECT_FLOAT_EQ(img.CrossFadeFactor(), 0.2f);
+  img.CrossFadeAlpha(NAN, 1, false);
+  EXPECT_FLOAT_EQ(img.CrossFadeFactor(), 0.2f);
+  EXPECT_EQ(Log::Count("non-finite cross-fade refused"), 1u);
+}
+
+TEST_F(UiTest, CrossFadeOnRealTimeRunsThroughAStoppedClockAndScaledTimeDoesNot) {
+  Image& real = Box("real", {0, 0}, {10, 10});
+  Image& scaled = Box("scaled", {20, 0}, {10, 10});
+  world.time().SetTimeScale(0);
+  real.CrossFadeAlpha(0, 1, true);
+  scaled.CrossFadeAlpha(0, 1, false);
+  run.StepFrames(60);
+  EXPECT_NEAR(real.EffectiveAlpha(), 0, 0.02f);
+  EXPECT_FLOAT_EQ(scaled.EffectiveAlpha(), 1);
+  world.time().SetTimeScale(1);
 }
 
 // --- Text -------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // the clips' timings the code relies on, the keyed boxes and the charge balls' flash controller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>

@@ -22,7 +22,7 @@ inline constexpr engine::Vec2 kParryLeft{270, 1200};  // also the movement and n
 inline constexpr engine::Vec2 kParryRight{270, 720};
 inline constexpr engine::Vec2 kParryLow{270, 384};  // also the block zone
 inline constexpr engine::Vec2 kNoZone{540, 1850};   // only the full-screen intro skip
-inline constexpr engine::Vec2 kCentre{540, 960};    // the finisher's tap box
+inline constexpr engine::Vec2 kCentre{540, 960};    // the middle of the screen
 }  // namespace screen_point
 
 class TouchFixture {

@@ -129,13 +129,18 @@ TEST(TouchZonesTest, TheFinisherZoneAnswersOnlyWhileItsBoxIsOn) {
   TouchFixture t;
   t.StartFight();
   auto* slider = t.zones->activeBusass->GetComponent<ActiveBusass>();
-  engine::TapAt(t.runner, sp::kCentre);
+  engine::TapAt(t.runner, sp::kPunch);
   EXPECT_FALSE(engine::Log::Contains("PRESS ON TIM ATK COLL"));
   EXPECT_TRUE(slider->calls.empty());
+  // The collider alone is not enough: its object is hidden while the slider rests.
   t.zones->timedAttackCollider->SetEnabled(true);
-  engine::TapAt(t.runner, sp::kCentre);
+  engine::TapAt(t.runner, sp::kPunch);
+  EXPECT_TRUE(slider->calls.empty());
+  slider->TurnColliderOn(true);
+  const std::size_t mark = slider->calls.size();
+  engine::TapAt(t.runner, sp::kPunch);
   EXPECT_TRUE(engine::Log::Contains("PRESS ON TIM ATK COLL"));
-  EXPECT_EQ(slider->calls, Calls{"GetPress"});
+  EXPECT_EQ(Calls(slider->calls.begin() + static_cast<std::ptrdiff_t>(mark), slider->calls.end()), Calls{"GetPress"});
 }
 
 TEST(TouchZonesTest, TheSkipZoneSkipsUntilItIsReset) {
@@ -163,7 +168,8 @@ TEST(TouchZonesTest, ADisabledComponentHearsNothingAndComesBackAsItWas) {
   mark = t.player->calls.size();
   engine::SwipeAcross(t.runner, {900, 700}, {300, 700});
   engine::TapAt(t.runner, sp::kKick);
-  EXPECT_EQ(Moves(t.CallsSince(mark)), (Calls{"KipUp", "LightKickCor"}));
+  // The kip-up takes the light kick away for as long as it runs.
+  EXPECT_EQ(Moves(t.CallsSince(mark)), (Calls{"KipUp"}));
 }
 
 class HoldTest : public ::testing::Test {

@@ -34,12 +34,15 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "fight/score.h"
 #include "fight/tutorial_state.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "fighter/player_health.h"
+#include "fighter/active_busass.h"
+#include "fighter/player.h"
 #include "opponent/bag.h"
 #include "opponent/state_pattern_enemy.h"
 #include "scenes/scene_list.h"
@@ -338,6 +341,43 @@ TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
         << "the bag hangs as at rest after a hit";
     Step(1.5);
   }
+}
+
+// The finisher slider reads over the fight: a wide bar above the middle with its zones and dial,
+// and a graded tap colours it. The full jump lifts the whole figure off the floor.
+TEST_F(GamePictures, TheFinisherSliderShowsOverTheFightAndTheJumpLeavesTheFloor) {
+  StartFight();
+  auto* player = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  ASSERT_NE(player, nullptr);
+  ActiveBusass& slider = *player->activeBA;
+  player->BullehPaRhythmBreak();
+  Step(0.9);
+  engine::Object& bar = *slider.sliderGO;
+  const PixelRect barRect = runner->letterbox().ReferenceToWindow(bar.GetComponent<engine::RectTransform>()->WorldRect());
+  {
+    auto [with, without] = WithAndWithout("finisher_slider", [&bar](bool on) { bar.SetActive(on); });
+    const Extent shown = Difference(with, without, Everywhere());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.left, barRect.x - kEdgePx * 4);
+    EXPECT_LE(shown.right, barRect.x + barRect.w + kEdgePx * 4);
+    EXPECT_GE(shown.right - shown.left, barRect.w * 9 / 10) << "the track spans the bar";
+  }
+  slider.slider->SetValue(0.8f);
+  slider.GetPress();
+  Step(0.1);
+  Shot("finisher_slider_green");
+  Step(4);
+
+  const engine::Vec3 feet = player->transform().position();
+  auto [idle, idleWithout] = WithAndWithout("jump_takeoff", Toggle(FighterRenderers()));
+  const Extent standing = Difference(idle, idleWithout, Everywhere());
+  player->ableToJump = true;
+  player->Jump2();
+  while (player->transform().position().y < feet.y + 3.1f && player->jumping) Step(kFrame);
+  auto [apex, apexWithout] = WithAndWithout("jump_apex", Toggle(FighterRenderers()));
+  const Extent air = Difference(apex, apexWithout, Everywhere());
+  ASSERT_FALSE(air.empty());
+  EXPECT_LT(air.bottom, standing.bottom - standing.height() / 3) << "the feet leave the floor";
 }
 
 // The knock-out banner: large light lettering with a dark rim, readable over any stage.

@@ -103,7 +103,10 @@ TEST_F(HudPressTest, APressOnEachButtonOverAZoneReachesNoZone) {
     Show(*button, true);
     const Calls shownTap = CallsDuring([&] { Tap(centre); });
     EXPECT_FALSE(Shares(shownTap, zoneTap));
+    // A rhythm button hides itself as it opens its break; each press meets it shown again.
+    Show(*button, true);
     EXPECT_FALSE(Shares(CallsDuring([&] { Hold(centre); }), zoneHold));
+    Show(*button, true);
     EXPECT_FALSE(Shares(CallsDuring([&] { SwipeUp(centre); }), zoneSwipe));
   }
   EXPECT_GE(overZones, 2) << "the guard-break and demon buttons lie over the low zones";
