@@ -9,6 +9,8 @@
 class ActiveBusass : public engine::Component {
  public:
   void GetPress();
+  // Stand-in until the slider is built: records the switch of the tap zone.
+  void TurnColliderOn(bool turnTo);
 
   std::vector<std::string> calls;
 };

@@ -2,9 +2,5 @@
 // thrown nunchaku and the demon hits. For now each records its call.
 #include "fighter/player.h"
 
-void Player::SpawnFireball() { Record("SpawnFireball"); }
 void Player::BullehPaRBTimeToSpawnObj() { Record("BullehPaRBTimeToSpawnObj"); }
-void Player::ThrowBallObject() { Record("ThrowBallObject"); }
-void Player::ThrowObject() { Record("ThrowObject"); }
 void Player::ThrowNunchakuObj() { Record("ThrowNunchakuObj"); }
-void Player::DemonHits(int i) { Record("DemonHits", i); }

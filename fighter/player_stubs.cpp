@@ -21,8 +21,6 @@ void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) +
     co_return;                     \
   }
 
-PLAYER_ROUTINE_STUB(TwistDodgeKickFollowup)
-PLAYER_ROUTINE_STUB(DPFollowUp)
 PLAYER_ROUTINE_STUB(NunchakuLightPunch)
 PLAYER_ROUTINE_STUB(NunchakuLightKick)
 PLAYER_ROUTINE_STUB(NunchakuSwipeUp)
@@ -31,13 +29,7 @@ PLAYER_ROUTINE_STUB(NunchakuThrowCor)
 PLAYER_ROUTINE_STUB(NunchakuParry)
 PLAYER_ROUTINE_STUB(JumpingPunchCor)
 PLAYER_ROUTINE_STUB(JumpKickCor)
-PLAYER_ROUTINE_STUB(RisingPCor)
-PLAYER_ROUTINE_STUB(WindmillSu)
-PLAYER_ROUTINE_STUB(Windmill)
 PLAYER_ROUTINE_STUB(OTGFromShortJumpCor)
-PLAYER_ROUTINE_STUB(SweepFromTwist)
-PLAYER_ROUTINE_STUB(Grab620Cor)
-PLAYER_ROUTINE_STUB(TwistDodgeCor)
 PLAYER_ROUTINE_STUB(StickPickupCor)
 PLAYER_ROUTINE_STUB(WaitToMove)
 PLAYER_ROUTINE_STUB(MoveForwCo)
@@ -54,36 +46,25 @@ engine::Routine Player::ShieldSwitchCor(int i) {
   co_return;
 }
 
-void Player::BullehPa() { Record("BullehPa"); }
-void Player::DoInstantDP2() { Record("DoInstantDP2"); }
-void Player::RC() { Record("RC"); }
-void Player::Super() { Record("Super"); }
-void Player::YinYang() { Record("YinYang"); }
 void Player::NunchakuStance() { Record("NunchakuStance"); }
-void Player::StunAtk() { Record("StunAtk"); }
 void Player::Jump2() { Record("Jump2"); }
 void Player::ShortJump() { Record("ShortJump"); }
 void Player::Duck() { Record("Duck"); }
 void Player::KipUp() { Record("KipUp"); }
 void Player::ThrowObjectInHands() { Record("ThrowObjectInHands"); }
-void Player::UpdateExBar() { Note("UpdateExBar"); }
-void Player::AutoGainMeter() { Note("AutoGainMeter"); }
 void Player::SetShieldLevel() { Note("SetShieldLevel"); }
 void Player::UpdateSpeechBoxes() { Note("UpdateSpeechBoxes"); }
 void Player::NormalStance(int i) { Record("NormalStance", i); }
 void Player::DeactivateNunchaku() { Record("DeactivateNunchaku"); }
 void Player::Celebrate() { Record("Celebrate"); }
 
-void Player::ShuiDone() { Record("ShuiDone"); }
 void Player::BullehPaRhythmBreak() { Record("BullehPaRhythmBreak"); }
 void Player::DemonRhythmBreak() { Record("DemonRhythmBreak"); }
 
-void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
 
 void Player::AddHealth(int amount) { Record("AddHealth", amount); }
 void Player::GetItem(int type) { Record("GetItem", type); }
 void Player::AddToSkill(std::string skill, int amount) { RecordCall(calls, kOwner, "AddToSkill", skill, amount); }
-void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }
 void Player::ItemClickAudio() { Record("ItemClickAudio"); }
 
 // The camera rig relies on the dash taking the controls and the jump at once.

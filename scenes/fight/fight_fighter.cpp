@@ -11,6 +11,7 @@ void BuildFighter(engine::Scene& scene) {
   BuildFighterHud(scene);
   engine::Object& fighter = BuildFighterBody(scene);
   BuildFighterDamageParts(scene, fighter);
+  BuildFighterSpecialParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
 }

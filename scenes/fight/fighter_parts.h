@@ -16,3 +16,6 @@ engine::Object& BuildFighterTouchZones(engine::Scene& scene);
 void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 // The damage glow, the grab check and the heavies' hitboxes, on the built fighter.
 void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);
+// The specials' hitboxes, the held object, the water glow, the freeze burst, the placeholder
+// templates and the assist's throw relay, on the built fighter.
+void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter);

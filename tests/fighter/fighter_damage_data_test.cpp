@@ -39,8 +39,10 @@ TEST(DamageDataTest, HurtsComeFirstAndTheKnockOutAfterThem) {
     EXPECT_EQ(c->states()[transitions[i].to].name, first[i]);
     EXPECT_FALSE(transitions[i].canTransitionToSelf) << first[i];
   }
+  // The specials' any-state triggers come after them, so a hurt in the same update still wins.
   for (std::size_t i = std::size(first); i < transitions.size(); ++i) {
-    EXPECT_GE(transitions[i].from, 0) << "no later any-state transition";
+    if (transitions[i].from >= 0) continue;
+    for (const char* hurt : first) EXPECT_NE(c->states()[transitions[i].to].name, hurt) << "no later hurt";
   }
 }
 
