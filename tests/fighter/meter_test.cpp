@@ -9,6 +9,7 @@
 #include "common/codes.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/ui_manager.h"
@@ -296,6 +297,18 @@ TEST(YinYangTest, TwoActivationsCostTwoBarsAndHalveTheStance) {
   EXPECT_TRUE(f.p->beWater);
   f.run.StepSeconds(0.4);
   EXPECT_FALSE(f.p->beWater);
+}
+
+TEST(YinYangTest, TheHudsYinYangButtonReachesTheFighter) {
+  DamageFixture f(AllSkills());
+  f.p->exMeter = 100;
+  engine::Object* yinYang = f.world.Find("YinYang");
+  ASSERT_NE(yinYang, nullptr);
+  auto* button = yinYang->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->Click();
+  EXPECT_EQ(Count(f.p->calls, "YinYang"), 1);
+  EXPECT_TRUE(f.p->beWater);
 }
 
 TEST(YinYangTest, TheTutorialHearsOfBeWaterAndTheSuper) {
