@@ -52,7 +52,8 @@ void Player::SetFullEX(bool on) {
 
 void Player::GainMeter(float multiplier) {
   RecordCall(calls, "Player", "GainMeter", multiplier);
-  const double gain = std::trunc(static_cast<double>(multiplier) * kGainPerMultiplier);
+  // In single precision, as the multiplier is stored: 0.7 gives 7 points, not 6.
+  const double gain = std::trunc(static_cast<double>(multiplier * kGainPerMultiplier));
   if (!std::isfinite(gain) || gain > std::numeric_limits<int>::max() || gain < std::numeric_limits<int>::min()) {
     engine::Log::Info("Player: meter multiplier " + std::to_string(multiplier) + " refused");
     return;

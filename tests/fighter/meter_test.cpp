@@ -32,7 +32,7 @@ TEST(MeterTest, GainsAddTenPerMultiplierAndStopAtTheTop) {
   };
   const Row rows[] = {{0, 1, 10, false},     {0, 1.1f, 11, false}, {0, 1.2f, 12, false},
                       {295, 1, 300, true},   {295, 1.1f, 300, true}, {295, 1.2f, 300, true},
-                      {300, 1.2f, 300, true}, {-50, 1, -40, false}};
+                      {300, 1.2f, 300, true}, {-50, 1, -40, false}, {0, 0.7f, 7, false}};
   for (const Row& row : rows) {
     f.p->exMeter = row.before;
     f.hub->fullEX = false;
