@@ -568,6 +568,10 @@ class Player : public engine::Component {
   bool AddMeter(std::int64_t points);
   void SetFullEX(bool on);
   void BagHurtSpeed(float speed);
+  // The super's and the demon's shared first and last steps; the first returns the combo
+  // permission to give back.
+  bool EnterMeterMove();
+  void LeaveMeterMove(bool comboSpecialBefore);
   void SetExBarAnim(const engine::Ref<engine::Animator>& bar, bool full);
   void SetCover(const engine::Ref<engine::Image>& image, float cover);
 };

@@ -232,10 +232,7 @@ void Player::Super() {
 }
 
 engine::Routine Player::SuperMove() {
-  TriggerMovement(false);
-  TurnOffAllAbleTos();
-  doingTwistKick = doingTwistSweep = doingTwist = false;
-  const bool comboSpecialBefore = ableComboSpecial;
+  const bool comboSpecialBefore = EnterMeterMove();
   ableComboSpecial = false;
   if (inVSMode) {
     if (bag) bag->PlayerDoingAtkType(PlayerAtkType::kSuperMove);
@@ -252,6 +249,17 @@ engine::Routine Player::SuperMove() {
   co_await engine::Wait(kSuperHold);
   BagHurtSpeed(1);
   co_await WaitForIdle();
+  LeaveMeterMove(comboSpecialBefore);
+}
+
+bool Player::EnterMeterMove() {
+  TriggerMovement(false);
+  TurnOffAllAbleTos();
+  doingTwistKick = doingTwistSweep = doingTwist = false;
+  return ableComboSpecial;
+}
+
+void Player::LeaveMeterMove(bool comboSpecialBefore) {
   doingSuper = inSpecial = false;
   TriggerMovement(true);
   ableToLP = ableToLK = true;

@@ -60,10 +60,7 @@ void Player::Demon() {
 
 engine::Routine Player::DemonCor() {
   Record("DemonCor");
-  TriggerMovement(false);
-  TurnOffAllAbleTos();
-  doingTwistKick = doingTwistSweep = doingTwist = false;
-  const bool comboSpecialBefore = ableComboSpecial;
+  const bool comboSpecialBefore = EnterMeterMove();
   doingSuper = true;
   ableComboSpecial = false;
   inSpecial = true;
@@ -79,10 +76,7 @@ engine::Routine Player::DemonCor() {
     ableComboSpecial = false;
     co_await engine::NextFrame();
   }
-  doingSuper = inSpecial = false;
-  TriggerMovement(true);
-  ableToLK = ableToLP = true;
-  ableComboSpecial = comboSpecialBefore;
+  LeaveMeterMove(comboSpecialBefore);
 }
 
 void Player::DemonHits(int i) {

@@ -29,7 +29,7 @@ ANIM = normals.ANIM
 IDLE = normals.IDLE_STATE
 SPRITES = pathlib.Path("assets/sprites/fighter/sprites.json")
 POSES = pathlib.Path("assets/art/fighter_poses.json")
-FRAMES_PER_CLIP = 2
+FRAMES_PER_CLIP = damage.FRAMES_PER_CLIP
 SPRITE_SIZE = [1.6, 3.4]
 SPRITE_PIVOT = [0.5, 0.0]
 SPRITE_COLOR = [0.6, 0.35, 0.95]  # the specials' placeholder tint
@@ -133,23 +133,7 @@ POSE_ROWS = {
 EXBAR_PARAMETERS = [{"name": "fullEx", "type": "trigger"}, {"name": "exFull", "type": "bool"}]
 
 
-def clip(name, length, events, keys):
-    step = length / FRAMES_PER_CLIP
-    out = {"length": length,
-           "frames": [{"time": round(i * step, 4), "sprite": f"fighter_{name}_{i}"} for i in range(FRAMES_PER_CLIP)],
-           "events": []}
-    for t, f, phase in events:
-        event = {"time": t, "function": f}
-        if phase is not None:
-            event["int"] = phase
-        out["events"].append(event)
-    toggles = []
-    for box, on, off in keys:
-        toggles += [{"time": on, "path": box, "target": "collider", "value": True},
-                    {"time": off, "path": box, "target": "collider", "value": False}]
-    if toggles:
-        out["toggles"] = toggles
-    return out
+clip = damage.clip  # the same placeholder frames, events and box keys
 
 
 def trigger(p):
