@@ -59,7 +59,9 @@ TEST(MeterTest, TheStunAttackFloorsTheMeterToWholeBars) {
   for (auto [before, after] : rows) {
     DamageFixture f(AllSkills());
     f.p->exMeter = before;
+    f.p->beWater = true;
     f.p->StunAtk();
+    EXPECT_FALSE(f.p->beWater) << "the counter ends be-water";
     EXPECT_EQ(f.p->exMeter, after) << before;
     EXPECT_TRUE(f.p->doingStunAtk);
     EXPECT_EQ(Count(f.hub->calls, "UpdateShuiBarAfterMove(" + std::to_string(after) + ")"), 1);
