@@ -164,7 +164,7 @@ class Player : public engine::Component {
   void KipUp();
   void ThrowObjectInHands();
   void UpdateExBar();
-  void AutoGainMeter();
+  engine::Routine AutoGainMeter();
   void SetShieldLevel();
   void UpdateSpeechBoxes();
   void HeavyBtnReleased();
@@ -617,11 +617,6 @@ class Player : public engine::Component {
   void FailDemonRhythmBreak();
   // The rhythm-break fireball, placed by the throw's "SpawnFBorNah" event.
   engine::Prefab fireBallRB;
-  // Stand-ins for the specials' and the meter's sequences the finisher starts (they record).
-  engine::Routine ThrowFBCor(int _ojbToSpawn);
-  engine::Routine DoInstantDP();
-  engine::Routine DemonCor();
-  engine::Routine CheckDemonInputs();
 
  private:
   // True at "Pidle", and also with no body controller, so a scene without one cannot hold a move.
@@ -634,4 +629,57 @@ class Player : public engine::Component {
   void SetBreakPermissions(bool on);
   void ShowBreakButtons(bool guardBreak, bool demon);
   void FinisherTapZone(bool on);
+  // --- special moves (player_specials*.cpp), the EX meter and its meter moves (player_meter*.cpp) ---
+ public:
+  engine::Routine DoInstantDP();
+  engine::Routine GrabSuccesfullCor();
+  // No caller in code; a button or clip event may start the dodge through it.
+  void TwistDodge();
+  engine::Routine TwistDodgeKickCor();
+  engine::Routine StunAtkCor();
+  // No caller in code; a button or clip event may start the catch through it.
+  void CatchNThrow();
+  engine::Routine CatchCor();
+  engine::Routine ThrowCor();
+  engine::Routine ThrowFBCor(int _ojbToSpawn);
+  void ThrowFightStick();
+  void YinYangBtn();
+  void ExMove();
+  engine::Routine ActivateWater();
+  void DrainWater();
+  engine::Routine SuperMove();
+  // No caller in code; a button or clip event may start the finisher through it.
+  void Demon();
+  engine::Routine DemonCor();
+  engine::Routine CheckDemonInputs();
+  void SetDemonInputs(int _input);
+
+  // Templates set in the scene: the meter fireball, the assist's fight stick and the burst that
+  // the recovery cancel leaves behind (`freezeFX` is the burst object be-water shows and hides).
+  engine::Prefab fireBall;
+  engine::Prefab fightStickPref;
+  engine::Prefab freezeFXPrefab;
+  engine::Ref<engine::Object> freezeFX;
+
+ private:
+  engine::Routine InstantDP2Cor();
+  // True at "Pidle"; a fighter without a body controller counts as idle, so no move hangs on it.
+  bool SpecialIdle() const;
+  // A trigger takes effect in the frame's animation phase, so the first look is a frame later.
+  engine::Routine WaitForIdle();
+  void SpendCombo();
+  void SwingSound();
+  void TutorialReport(int action);
+  // Places a copy of `prefab` at the fighter's hands (`currentPosition` + (-0.4, 2, 0)).
+  void SpawnAtHands(const engine::Prefab& prefab, std::string_view what);
+  // Adds `points` to the meter, refusing a sum beyond int; false when refused.
+  bool AddMeter(std::int64_t points);
+  void SetFullEX(bool on);
+  void BagHurtSpeed(float speed);
+  // The super's and the demon's shared first and last steps; the first returns the combo
+  // permission to give back.
+  bool EnterMeterMove();
+  void LeaveMeterMove(bool comboSpecialBefore);
+  void SetExBarAnim(const engine::Ref<engine::Animator>& bar, bool full);
+  void SetCover(const engine::Ref<engine::Image>& image, float cover);
 };

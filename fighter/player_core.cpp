@@ -97,7 +97,7 @@ void Player::OnEnable() {
     SetAmountInTextForPowerups();
   }
   UpdateSpeechBoxes();
-  if (playerSkills && playerSkills->AutoFillActive()) AutoGainMeter();
+  if (playerSkills && playerSkills->AutoFillActive()) StartRoutine(AutoGainMeter());
 }
 
 void Player::TakeCountsFromSkills() {

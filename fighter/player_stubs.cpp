@@ -21,27 +21,7 @@ void Player::Note(std::string_view op) { engine::Log::Info(std::string(kOwner) +
     co_return;                     \
   }
 
-PLAYER_ROUTINE_STUB(TwistDodgeKickFollowup)
-PLAYER_ROUTINE_STUB(DPFollowUp)
-PLAYER_ROUTINE_STUB(RisingPCor)
-PLAYER_ROUTINE_STUB(WindmillSu)
-PLAYER_ROUTINE_STUB(Windmill)
-PLAYER_ROUTINE_STUB(SweepFromTwist)
-PLAYER_ROUTINE_STUB(Grab620Cor)
-PLAYER_ROUTINE_STUB(TwistDodgeCor)
 #undef PLAYER_ROUTINE_STUB
 
-void Player::BullehPa() { Record("BullehPa"); }
-void Player::DoInstantDP2() { Record("DoInstantDP2"); }
-void Player::RC() { Record("RC"); }
-void Player::Super() { Record("Super"); }
-void Player::YinYang() { Record("YinYang"); }
-void Player::StunAtk() { Record("StunAtk"); }
-void Player::UpdateExBar() { Note("UpdateExBar"); }
-void Player::AutoGainMeter() { Note("AutoGainMeter"); }
 
-void Player::ShuiDone() { Record("ShuiDone"); }
 
-void Player::SuccesfullGrab620() { Record("SuccesfullGrab620"); }
-
-void Player::GainMeter(float multiplier) { RecordCall(calls, kOwner, "GainMeter", multiplier); }

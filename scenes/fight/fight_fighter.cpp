@@ -13,6 +13,7 @@ void BuildFighter(engine::Scene& scene) {
   BuildFighterDamageParts(scene, fighter);
   BuildFighterPowerUpParts(scene, fighter);
   BuildFighterJumpParts(scene, fighter);
+  BuildFighterSpecialParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
 }

@@ -44,6 +44,8 @@ constexpr float kChargeBallSpacing = 100;
 constexpr float kExBarFrameSize = 180;
 constexpr float kExBarSize = 160;
 constexpr float kExBarSpacing = 200;
+const engine::Color kExBarCoverColor{0.08f, 0.08f, 0.12f, 0.9f};
+constexpr int kFillFromRight = 1;
 constexpr float kOverlayY = 600;
 constexpr float kOverlaySize = 400;
 constexpr float kOverlayBarSize = 380;
@@ -122,11 +124,21 @@ void BuildChargeDisplay(engine::Scene& scene, engine::Transform& canvas) {
 
 void BuildMeters(engine::Scene& scene, engine::Transform& canvas) {
   float x = -kExBarSpacing;
-  for (std::string_view name : {SceneName::kExBar1Img, SceneName::kExBar2Img, SceneName::kExBar3Img}) {
+  // The fighter's first bar is "ExBar2Img", so the meter fills from the left.
+  for (std::string_view name : {SceneName::kExBar2Img, SceneName::kExBar3Img, SceneName::kExBar1Img}) {
     engine::Object& frame = UiObject(scene, std::string(name) + "Frame", canvas, {x, kExBarRowY}, kExBarFrameSize);
     frame.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load(kExBarController));
-    // The meter starts empty: its filled segments show once they are earned.
-    WithImage(UiObject(scene, name, frame.transform(), {}, kExBarSize)).GetComponent<engine::Image>()->SetEnabled(false);
+    UiObject(scene, std::string(name) + "Bright", frame.transform(), {}, kExBarSize)
+        .AddComponent<engine::Image>()
+        .sprite = engine::Resources::Find(kHudSpriteFolder, name);
+    // The named image is the dark cover the fighter shrinks from the right as the bar fills; the
+    // meter starts empty, so it starts whole.
+    auto& cover = UiObject(scene, name, frame.transform(), {}, kExBarSize).AddComponent<engine::Image>();
+    cover.color = kExBarCoverColor;
+    cover.type = engine::Image::Type::Filled;
+    cover.fillMethod = engine::Image::FillMethod::Horizontal;
+    cover.SetFillOrigin(kFillFromRight);
+    cover.SetFillAmount(1);
     x += kExBarSpacing;
   }
   for (std::string_view name : {SceneName::kNunchakuOverlay, SceneName::kShieldOverlay}) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/hud_names.h"
+#include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -16,6 +17,7 @@
 #include "fight/pause_menu.h"
 #include "fighter/player.h"
 #include "scenes/fight/fighter_button.h"
+#include "fighter/player_health.h"
 #include "scenes/fight/hud_parts.h"
 
 namespace {
@@ -67,8 +69,15 @@ void BuildShuiMeter(engine::Scene& scene, engine::Transform& panel) {
   fillImage->SetFillAmount(1);
   frame.GetComponent<engine::Image>()->SetEnabled(false);
   fillImage->SetEnabled(false);
-  Labelled(MakeImage(scene, "YinYang", panel, {262, -796}, kIconSize)).tag =
-      std::string(HudTag::kActionImage);
+  engine::Object& yinYang = Labelled(MakeImage(scene, "YinYang", panel, {262, -796}, kIconSize));
+  yinYang.tag = std::string(HudTag::kActionImage);
+  // The hearts are built after the HUD, so the press looks them up when it comes.
+  auto& button = yinYang.AddComponent<engine::Button>();
+  engine::World& world = button.world();
+  button.onClick.AddListener(button, [&world] {
+    engine::Object* hearts = world.Find(SceneName::kHealthManager);
+    if (auto* health = hearts != nullptr ? hearts->GetComponent<PlayerHealth>() : nullptr) health->PressHudButton();
+  });
 }
 
 void BuildPowerupIcons(engine::Scene& scene, engine::Transform& panel) {

@@ -46,7 +46,9 @@ TEST_F(MotionBufferTest, DownForwardPunchThrowsTheFireballOnlyWithAFullBar) {
     q.pressKick();
     const Calls calls = g.CallsSince(mark);
     EXPECT_EQ(calls.front(), "Duck");
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "BullehPa"), meter >= 100 ? 2 : 0);
+    // The first fireball spends its bar and clears the motion, so the kick throws none.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "BullehPa"), meter >= 100 ? 1 : 0);
+    EXPECT_EQ(q.exMeter, meter >= 100 ? meter - 100 : meter);
     EXPECT_FALSE(Has(calls, "LightPunchCor"));
   }
 }

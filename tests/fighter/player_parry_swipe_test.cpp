@@ -65,7 +65,7 @@ TEST(ParryTest, EachBranchForEachDirection) {
         {"hurt", [](Player& p, PlayerSkills&) { p.ableToParry = p.hurtBool = true; }, {}, nullptr},
         {"counter attack in be-water",
          [](Player& p, PlayerSkills& s) { p.ableToParry = p.beWater = true; s.counterAttackUnlocked = true; },
-         {"StunAtk"}, nullptr},
+         {"StunAtk", "ShuiDone"}, nullptr},
         {"be-water without the counter still parries", [](Player& p, PlayerSkills&) { p.ableToParry = p.beWater = true; },
          {e.sequence}, nullptr},
         {"nunchaku parry", [](Player& p, PlayerSkills&) { p.ableToParry = p.nunchakuStance = true; },

@@ -133,9 +133,10 @@ TEST(PlayerSkillsTest, EachIdSetsItsOwnFlagAndUnknownIdsNothing) {
 }
 
 TEST(PlayerSkillsTest, BeWaterStartsTheMeterAutoGain) {
-  engine::Log::Clear();
   FighterFixture f(WithPrefs({{"CurrentPU1", 4}}));
-  EXPECT_TRUE(engine::Log::Contains("Player.AutoGainMeter"));
+  const int before = f.player().exMeter;
+  f.runner().StepSeconds(2.1);
+  EXPECT_EQ(f.player().exMeter, before + 1);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST_F(BagBasics, FourNormalsThenAWallPassageThenTheKnockOut) {
                         {"LK", false, 98, 10, "GainMeter(1)", "hitTrigLow"},
                         {"HP", true, 95, 15, "GainMeter(1)", "hitHeavyHigh"},
                         {"HK", true, 90, 27, "GainMeter(1.1)", "hitTrigMid"}};
+  const int meterAfter[] = {10, 20, 30, 41};
   int n = 0;
   for (const Blow& b : blows) {
     SCOPED_TRACE(b.tag);
@@ -74,6 +75,7 @@ TEST_F(BagBasics, FourNormalsThenAWallPassageThenTheKnockOut) {
     EXPECT_EQ(rhythm->rhythmMeter, b.rhythm);
     EXPECT_EQ(Count(scoreService->calls, "AddScore"), n);
     EXPECT_EQ(Count(player->calls, b.gain), 1);
+    EXPECT_EQ(player->exMeter, meterAfter[n - 1]);
     WaitForIdle();
     EXPECT_GE(Count(enemy->calls, "HurtDone"), 1);
   }

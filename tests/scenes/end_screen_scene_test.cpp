@@ -117,7 +117,8 @@ TEST_F(FightSceneFixture, NoButtonOfTheEndOrPauseScreenLiesOnATouchZone) {
   int checked = 0;
   for (engine::Button* button : hub().gameObject().GetComponentsInChildren<engine::Button>(true)) {
     const std::string& name = button->gameObject().name;
-    if (name == HudName::kGuardBreakButton || name == HudName::kDemonButton) continue;  // mid-fight buttons
+    // Mid-fight buttons: a finger on them is theirs, whatever zone lies under them.
+    if (name == HudName::kGuardBreakButton || name == HudName::kDemonButton || name == "YinYang") continue;
     const engine::Rect r = engine::RectTransform::Of(button->gameObject()).WorldRect();
     for (engine::Vec2 p : {engine::Vec2{r.x + 1, r.y + 1}, engine::Vec2{r.xMax() - 1, r.yMax() - 1},
                            engine::Vec2{r.x + r.width / 2, r.y + r.height / 2}})

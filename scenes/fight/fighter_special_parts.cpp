@@ -1,0 +1,141 @@
+// What the fighter's specials and meter moves find in the scene: the specials' hitboxes on the
+// body, the object shown in its hands, the water glow and the freeze burst, the placeholder
+// templates of the fireball and the thrown fight stick, and the assist's throw relay.
+#include <string>
+#include <string_view>
+
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighter/player.h"
+#include "fighter/throw_fs_anim_event.h"
+#include "presentation/destroyer.h"
+#include "scenes/fight/fighter_parts.h"
+
+namespace {
+constexpr float kBodyScale = 2;  // world units per body unit
+constexpr float kTemplateLife = 1;  // s a placeholder copy stays before it goes
+constexpr int kTemplateSortingOrder = 12;
+constexpr int kThrowableSortingOrder = 12;
+constexpr int kGlowSortingOrder = 9;
+const engine::Vec3 kGlowAt{0, 1.7f, 0};
+const engine::Vec3 kBurstAt{0, 1.7f, 0};
+const engine::Vec3 kHandsAt{0.6f, 1.6f, 0};  // body units: in front of the chest
+constexpr const char* kFxFolder = "fx";
+constexpr const char* kObstaclesFolder = "obstacles";
+constexpr const char* kFireballName = "Fireball";
+// Never "FightStick": its copies would read as the lane obstacle "FightStick(Clone)".
+constexpr const char* kThrownStickName = "ThrownFightStick";
+constexpr const char* kFreezeBurstName = "freezeFX";
+constexpr const char* kThrowableName = "ThrowableObj";
+
+struct Rect {
+  float left, right, bottom, top;  // fighter-relative world units, origin at the feet
+};
+struct HitBox {
+  std::string_view name;
+  std::string_view tag;
+  Rect rect;
+};
+// Each box a both-kinds tag reaches only one of the bag's hurt boxes at the stand spot.
+const HitBox kSpecialBoxes[] = {
+    {"HitUpper", PlayerAttackTag::kHeavyUP, {1.9f, 3.3f, 2.8f, 4.6f}},
+    {"HitAir", PlayerAttackTag::kAirPunch, {1.8f, 3.2f, 2.4f, 4.0f}},
+    {"HitGrab", PlayerAttackTag::kGrab620, {2.0f, 3.2f, 3.0f, 5.0f}},
+    {"HitWindmill", PlayerAttackTag::kHeavy, {1.9f, 3.5f, 4.0f, 5.6f}},
+    {"HitTwistKick", PlayerAttackTag::kTwistHitBox, {1.8f, 3.4f, 2.8f, 3.5f}},
+    {"HitTwistSweep", PlayerAttackTag::kSweep, {1.9f, 3.7f, 0.3f, 1.3f}},
+    {"HitStun", PlayerAttackTag::k1InchPunch, {2.0f, 3.0f, 3.8f, 5.0f}},
+    {"HitSuperBreak", PlayerAttackTag::kGuardBreakHitBox, {1.9f, 3.3f, 4.0f, 6.0f}},
+    {"HitSuperFinish", PlayerAttackTag::kHeavy2, {1.9f, 3.5f, 4.0f, 5.6f}},
+};
+// Placeholders for what the fighter holds: shield throws 1..3, the caught ball at 4.
+const std::string_view kThrowableSprites[] = {"slipper", "vase", "iceBlock", "chair", "dodgeball"};
+
+void AddHitBox(engine::Scene& scene, engine::Transform& body, const HitBox& spec) {
+  // The jumps build the aerials' box too; whichever comes first makes it.
+  for (engine::Transform* child : body.children()) {
+    if (child->gameObject().name == spec.name) return;
+  }
+  engine::Object& object = scene.CreateObject(std::string(spec.name), &body);
+  object.tag = std::string(spec.tag);
+  auto& box = object.AddComponent<engine::BoxCollider2D>();
+  const Rect& r = spec.rect;
+  box.offset = {(r.left + r.right) / 2 / kBodyScale, (r.bottom + r.top) / 2 / kBodyScale};
+  box.size = {(r.right - r.left) / kBodyScale, (r.top - r.bottom) / kBodyScale};
+  box.SetEnabled(false);
+}
+
+// A sprite that goes a second after it is placed.
+engine::Prefab ShortLived(std::string name, const char* folder, std::string sprite) {
+  return {std::move(name), [folder, sprite](engine::Object& root) {
+            auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+            renderer.sprite = engine::Resources::Find(folder, sprite);
+            renderer.sortingOrder = kTemplateSortingOrder;
+            root.AddComponent<Destroyer>().timeToDestroy = kTemplateLife;
+          }};
+}
+
+void BurstLook(engine::Object& root) {
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = engine::Resources::Find(kFxFolder, "thunder_0");
+  renderer.sortingOrder = kTemplateSortingOrder;
+}
+
+// The recovery cancel's copies look like be-water's burst and go after a second.
+engine::Prefab FreezeBurst() {
+  return {kFreezeBurstName, [](engine::Object& root) {
+            BurstLook(root);
+            root.AddComponent<Destroyer>().timeToDestroy = kTemplateLife;
+          }};
+}
+}  // namespace
+
+void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
+  auto* player = fighter.GetComponent<Player>();
+  if (player == nullptr) {
+    engine::Log::Info("fighter: no Player for the specials' parts");
+    return;
+  }
+  if (engine::Object* body = scene.Find(SceneName::kPlayerSprite)) {
+    for (const HitBox& box : kSpecialBoxes) AddHitBox(scene, body->transform(), box);
+    engine::Object& held = scene.CreateObject(kThrowableName, &body->transform());
+    held.transform().SetLocalPosition(kHandsAt);
+    auto& renderer = held.AddComponent<engine::SpriteRenderer>();
+    renderer.sortingOrder = kThrowableSortingOrder;
+    player->throwableObj = renderer;
+  } else {
+    engine::Log::Info("fighter: no body \"Player_\" for the specials' hitboxes");
+  }
+  for (std::string_view name : kThrowableSprites) {
+    player->throwableSprites.push_back(engine::Resources::Find(kObstaclesFolder, name));
+  }
+  if (engine::Object* glow = scene.Find(SceneName::kWaterGlow)) {
+    glow->transform().SetParent(&fighter.transform(), false);
+    glow->transform().SetLocalPosition(kGlowAt);
+    if (auto* renderer = glow->GetComponent<engine::SpriteRenderer>()) {
+      renderer->sprite = engine::Resources::Find(kFxFolder, "water_spark_0");
+      renderer->sortingOrder = kGlowSortingOrder;
+      renderer->SetEnabled(false);
+    }
+  }
+  player->freezeFXPrefab = FreezeBurst();
+  engine::Object& burst = scene.CreateObject(kFreezeBurstName, &fighter.transform());
+  burst.transform().SetLocalPosition(kBurstAt);
+  BurstLook(burst);
+  burst.SetActive(false);
+  player->freezeFX = burst;
+  player->fireBall = ShortLived(kFireballName, kFxFolder, "hit_puff_0");
+  player->fightStickPref = ShortLived(kThrownStickName, kObstaclesFolder, "fightStick");
+  if (engine::Object* assist = scene.Find(SceneName::kAssist)) {
+    assist->AddComponent<ThrowFSAnimEvent>();
+  } else {
+    engine::Log::Info("fighter: no \"Assist\" for the fight stick's throw");
+  }
+}
