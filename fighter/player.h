@@ -474,7 +474,7 @@ class Player : public engine::Component {
     bool clearsSwipeDown;
   };
   engine::Routine NunchakuAttack(NunchakuMove move);
-  void SwingSound();
+  void NunchakuSwingSound();
   // Throws started, and the throw whose nunchaku left the hands.
   int nunchakuThrows_ = 0;
   int nunchakuThrown_ = -1;
@@ -485,6 +485,8 @@ class Player : public engine::Component {
   engine::Routine ThrowObjectInHandsCor();
   void SetDamage(int damage);
   void EndFlask(int flask);
+  // Hides what the hands held once the throw has made its copy.
+  void HandsEmpty();
   int flasksDrunk_ = 0;
 
   // Cleared at the start of each entry point; `StartMove` marks what it started.

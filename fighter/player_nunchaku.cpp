@@ -29,7 +29,7 @@ constexpr float kSwingGap = 0.2f;
 constexpr float kIntroSwings[] = {0.33f, 0.42f, 0.5f, 0.2f};
 }  // namespace
 
-void Player::SwingSound() {
+void Player::NunchakuSwingSound() {
   if (audioManager) audioManager->PlaySwingNunchakuSound();
 }
 
@@ -118,9 +118,9 @@ engine::Routine Player::NunchakuAttack(NunchakuMove move) {
   SetAnimBool(move.parameter, true);
   if (move.soundAfterWait) {
     co_await engine::Wait(kPunchSoundDelay);
-    SwingSound();
+    NunchakuSwingSound();
   } else {
-    SwingSound();
+    NunchakuSwingSound();
   }
   bool cut = false;
   // The first look comes a frame later, so a newer attack ends the older one and not itself.
@@ -194,7 +194,7 @@ void Player::ThrowNunchaku() { StartRoutine(NunchakuThrowCor()); }
 
 engine::Routine Player::NunchakuThrowCor() {
   Record("NunchakuThrowCor");
-  SwingSound();
+  NunchakuSwingSound();
   throwingNunchaku = doingNSP = true;
   const int throwNumber = ++nunchakuThrows_;
   SetAnimTrigger(FighterAnim::kNunchakuThrow);
@@ -268,14 +268,14 @@ engine::Routine Player::StickPickupCor() {
 
 engine::Routine Player::PlayNunchakuSoundsMultiple() {
   Record("PlayNunchakuSoundsMultiple");
-  SwingSound();
+  NunchakuSwingSound();
   co_await engine::Wait(kSwingGap);
-  SwingSound();
+  NunchakuSwingSound();
 }
 
 engine::Routine Player::PlayNunchakuSoundsMultiple2() {
   for (const float wait : kIntroSwings) {
     co_await engine::Wait(wait);
-    SwingSound();
+    NunchakuSwingSound();
   }
 }

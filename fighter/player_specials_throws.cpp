@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fight/ui_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "fighter/player.h"
 #include "fighter/player_special_names.h"
 #include "presentation/audio_manager.h"
@@ -67,6 +68,7 @@ void Player::CatchNThrow() {
 
 engine::Routine Player::CatchCor() {
   ShowThrowable(kCatchSprite);
+  if (throwableObj) throwableObj->SetEnabled(true);
   DeactivatePowerupButtons();
   doingStunAtk = true;
   SetAnimTrigger(SpecialAnim::kCatch);
@@ -85,16 +87,22 @@ engine::Routine Player::ThrowCor() {
   co_await engine::Wait(kThrowTail);
 }
 
-void Player::DeactivatePowerupButtons() { Record("DeactivatePowerupButtons"); }
+
+// The thrown copy takes over from what the hands held.
+void Player::HandsEmpty() {
+  if (throwableObj) throwableObj->SetEnabled(false);
+}
 
 void Player::ThrowObject() {
   Record("ThrowObject");
+  HandsEmpty();
   if (fxManager) fxManager->ThrowObj(ObjectToThrow);
   else engine::Log::Info("Player: no FXManager to throw with");
 }
 
 void Player::ThrowBallObject() {
   Record("ThrowBallObject");
+  HandsEmpty();
   if (fxManager) fxManager->ThrowObj(kBallThrowType);
   else engine::Log::Info("Player: no FXManager to throw with");
 }

@@ -109,6 +109,7 @@ void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
     held.transform().SetLocalPosition(kHandsAt);
     auto& renderer = held.AddComponent<engine::SpriteRenderer>();
     renderer.sortingOrder = kThrowableSortingOrder;
+    renderer.SetEnabled(false);  // shown only while something is in the hands
     player->throwableObj = renderer;
   } else {
     engine::Log::Info("fighter: no body \"Player_\" for the specials' hitboxes");

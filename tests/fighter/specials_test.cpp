@@ -350,13 +350,15 @@ TEST(SpecialsTest, TheAssistsThrowPlacesTheFightStick) {
 
 TEST(SpecialsTest, TheCatchShowsTheBallAndThrowsTypeThree) {
   DamageFixture f(AllSkills());
+  f.p->SpecialOff = false;  // the power-up panel open
   f.p->CatchNThrow();
   EXPECT_EQ(f.p->throwableObj->sprite, f.p->throwableSprites[4]);
   EXPECT_TRUE(f.p->doingStunAtk);
   EXPECT_EQ(f.p->ObjectToThrow, 3);
-  EXPECT_EQ(Count(f.p->calls, "DeactivatePowerupButtons"), 1);
+  EXPECT_TRUE(f.p->SpecialOff) << "the catch closes the panel";
+  f.p->SpecialOff = false;
   f.p->CatchNThrow();
-  EXPECT_EQ(Count(f.p->calls, "DeactivatePowerupButtons"), 1) << "one catch at a time";
+  EXPECT_FALSE(f.p->SpecialOff) << "one catch at a time";
   f.run.StepSeconds(0.5);
   EXPECT_TRUE(f.body->IsInState("P_ballThrow"));
   f.run.StepSeconds(0.2);
