@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "engine/time/time.h"
-#include "engine/ui/image.h"
 #include "fight/exam_requirements.h"
 #include "fight/rhythm_bar.h"
 #include "fight/ui_manager.h"
@@ -212,10 +211,8 @@ engine::Routine Bag::RegenHealthFromKOCor() {
       regenHealthSpeed = kClimbSpeedAfter;
       regenHealthBoolFromKO = false;
     }
-    if (healthBarObj && healthBarObj->healthFill) {
-      healthBarObj->healthFill->SetFillAmount(
-          BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health"));
-    }
+    // The bar keeps the old maximum until the climb ends, so this share may pass 1; the bar clamps.
+    if (healthBarObj) healthBarObj->fillAmount = BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health");
     co_await engine::NextFrame();
   }
   if (healthBarObj) healthBarObj->MaxValue(health.MaxVal());

@@ -336,6 +336,32 @@ TEST_F(GamePictures, APunchAndAKickLandVisiblyAndTheBagShowsTheHit) {
   }
 }
 
+// The knocked-out bag lies on the floor, wider than tall, and comes back in its next type's skin.
+TEST_F(GamePictures, TheKnockedOutBagLiesDownAndRespawnsInItsSkin) {
+  StartFight();
+  auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  ASSERT_NE(bag, nullptr);
+  auto [up, upWithout] = WithAndWithout("bag_standing", Toggle(BagBodyRenderers()));
+  const Extent standing = Difference(up, upWithout, Everywhere());
+  bag->health.CurrentVal(0);
+  bag->KOLogic();
+  Step(0.5);
+  auto [down, downWithout] = WithAndWithout("bag_knocked_out", Toggle(BagBodyRenderers()));
+  const Extent lying = Difference(down, downWithout, Everywhere());
+  ASSERT_FALSE(lying.empty());
+  EXPECT_GT(lying.right - lying.left, lying.height()) << "a knocked-out bag reads as lying down";
+  EXPECT_LT(lying.height(), standing.height() / 2);
+  Step(3.4);  // the respawn as the next type
+  ASSERT_FALSE(bag->bagKO);
+  Step(1);
+  const auto body = BagBodyRenderers();
+  ASSERT_FALSE(body.empty());
+  const char* folders[] = {"bag", "bag2", "bag3", "stoneBag"};
+  EXPECT_EQ(body.front()->sprite->folder, folders[bag->bagType]);
+  auto [skin, skinWithout] = WithAndWithout("bag_respawned_skin", Toggle(body));
+  EXPECT_FALSE(Difference(skin, skinWithout, Everywhere()).empty());
+}
+
 // The knock-out banner: large light lettering with a dark rim, readable over any stage.
 TEST_F(GamePictures, TheKnockOutBannerIsOutlinedLettering) {
   StartFight();
