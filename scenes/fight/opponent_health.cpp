@@ -22,9 +22,9 @@ constexpr engine::Vec2 kRockIconSize{28, 28};
 constexpr float kRockIconLeft = -212;  // just left of the stone bar
 constexpr engine::Vec2 kXMarkSize{44, 44};
 constexpr float kXMarkLeft = -214;  // just left of the health bar
-// The rage meter rides a row across the top centre, under the bars; it starts off the right edge
+// The rage meter rides a row across the top centre, under the HUD's counters; it starts off the right edge
 // (x 700) and drains off the left one.
-constexpr engine::Vec2 kRageRowPosition{0, 700};
+constexpr engine::Vec2 kRageRowPosition{0, 420};
 constexpr engine::Vec2 kRageRowSize{1080, 24};
 constexpr engine::Vec2 kRageMeterStart{700, 43};
 constexpr engine::Vec2 kRageMeterSize{300, 24};

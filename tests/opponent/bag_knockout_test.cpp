@@ -111,6 +111,7 @@ TEST_F(KnockOutTest, EndlessKnockOutsDropItemsAndRespawnAsTheOtherKind) {
     run.StepSeconds(2.0 / 60);
     EXPECT_FALSE(bag->bagKO);
     EXPECT_FALSE(body().GetBool(BagBodyParam::kBagKO));
+    EXPECT_TRUE(body().IsInState(BagBodyState::kJumpIn)) << "the respawned bag jumps back in";
     EXPECT_EQ(bag->bagType, s.type);
     EXPECT_EQ(bag->previousEnemyType, s.type);
     EXPECT_EQ(bag->moveList.back(), s.lastMove);

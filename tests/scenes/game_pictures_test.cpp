@@ -38,6 +38,7 @@
 #include "fight/score.h"
 #include "fight/ui_manager.h"
 #include "opponent/bag.h"
+#include "opponent/bar_script.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -360,6 +361,14 @@ TEST_F(GamePictures, TheKnockedOutBagLiesDownAndRespawnsInItsSkin) {
   EXPECT_EQ(body.front()->sprite->folder, folders[bag->bagType]);
   auto [skin, skinWithout] = WithAndWithout("bag_respawned_skin", Toggle(body));
   EXPECT_FALSE(Difference(skin, skinWithout, Everywhere()).empty());
+
+  // The bar's rage meter on its way across and the stone bar full, for a person to look at. A shot
+  // taken during a hit-stop hands the frozen scale back, so the clock is set going first.
+  world.time().SetTimeScale(1);
+  bag->healthBarObj->RageOn();
+  bag->healthBarObj->RockOn();
+  Step(4);
+  Shot("bag_bar_rage_and_stone");
 }
 
 // The knock-out banner: large light lettering with a dark rim, readable over any stage.
