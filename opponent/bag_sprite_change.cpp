@@ -46,7 +46,10 @@ engine::Routine BagSpriteChange::LateUpdateBlAfter() {
 }
 
 void BagSpriteChange::LateUpdate() {
-  if (renderer) SpriteSwapByName(*renderer, folderName + sheetName);
+  if (!renderer) return;
+  // Every frame for the body: no new string unless a sheet name was ever set.
+  if (sheetName.empty()) SpriteSwapByName(*renderer, folderName);
+  else SpriteSwapByName(*renderer, folderName + sheetName);
 }
 
 void BagSpriteChange::ChangeSprites(int i) {
