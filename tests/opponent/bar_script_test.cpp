@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "opponent/bar_script.h"
 #include "opponent_fixture.h"
+#include "scenes/fight/opponent_parts.h"
 
 namespace {
 
@@ -198,6 +201,41 @@ TEST_F(OpponentTest, AZeroMaximumAndABareBarLogAndStaySafe) {
   bar.RageOn();
   run.StepSeconds(20);
   EXPECT_EQ(Count(bag->calls, "SwitchRageOff"), 1) << "rage still ends without a meter to show";
+}
+
+}  // namespace
+
+namespace {
+
+// Releasing R starts the rage meter and releasing Home lengthens it, in developer builds only.
+TEST(BarScriptKeys, RageKeysActOnlyInDeveloperBuilds) {
+  for (bool developer : {true, false}) {
+    SCOPED_TRACE(developer ? "developer build" : "player build");
+    engine::WorldOptions options;
+    options.developerBuild = developer;
+    engine::World world{options};
+    engine::HeadlessRunner run{world};
+    world.LoadSceneNow(SceneIndex::kFight, "fight", [](engine::Scene& s) { BuildBagHealth(s); });
+    run.StepFrame();
+    auto* bar = world.Find(BagSceneName::kBagHealth)->GetComponent<BarScript>();
+    const auto release = [&](engine::Key key) {
+      world.input().QueueKeyDown(key);
+      run.StepFrame();
+      world.input().QueueKeyUp(key);
+      run.StepFrame();
+    };
+    release(engine::Key::R);
+    const float afterR = bar->xPos;
+    release(engine::Key::Home);
+    if (developer) {
+      EXPECT_LT(afterR, 700);
+      EXPECT_GT(afterR, 690);
+      EXPECT_NEAR(bar->xPos, afterR + 40 - 75 * 2.0f / 60, 0.01f);
+    } else {
+      EXPECT_FLOAT_EQ(afterR, 700);
+      EXPECT_FLOAT_EQ(bar->xPos, 700);
+    }
+  }
 }
 
 }  // namespace
