@@ -181,6 +181,7 @@ void BarScript::RockOn() { StartRoutine(FillRockHealth()); }
 
 engine::Routine BarScript::FillRockHealth() {
   if (!rockHealthContent) co_return;
+  const float targetAtStart = rockFillAmount;
   fillingRock_ = true;
   while (rockHealthContent && rockHealthContent->fillAmount() < 1) {
     rockHealthContent->SetFillAmount(rockHealthContent->fillAmount() + time().deltaTime * kRockFillRate);
@@ -189,8 +190,9 @@ engine::Routine BarScript::FillRockHealth() {
   fillingRock_ = false;
   if (rockHealthContent) rockHealthContent->SetFillAmount(1);
   if (rockHealthContentUnderlay) rockHealthContentUnderlay->SetFillAmount(1);
-  // The armour is whole: the bar's target is full too, so no approach pulls the fill back.
-  rockFillAmount = previousRockFillAmount = 1;
+  // The armour is whole: the bar's target is full too, so no approach pulls the fill back. A hit
+  // during the fill keeps its own target.
+  if (rockFillAmount == targetAtStart) rockFillAmount = previousRockFillAmount = 1;
 }
 
 void BarScript::RageOn() {

@@ -52,6 +52,8 @@ struct BarTest : OpponentTest, ::testing::WithParamInterface<int> {
 TEST_P(BarTest, ValueMapsTheHealthOntoTheFill) {
   Build();
   EXPECT_FLOAT_EQ(bar->MaxValue(), 100);
+  run.StepSeconds(0.15);
+  EXPECT_FALSE(bar->Xmark->enabled()) << "the X mark goes 0.1 s after the start";
   bar->Value(100);
   EXPECT_FLOAT_EQ(bar->fillAmount, 1);
   bar->Value(0);
