@@ -480,6 +480,10 @@ class Bag : public engine::Component {
   bool regenHealthBool = false;
 
  private:
+  // A copy of the body template under "emptyForPos", made the bag's body; null (logged) without one.
+  engine::Object* PlaceBodyCopy();
+  // The endless type after the current one: plain after rage or rock, a drawn rage or rock after plain.
+  int NextEndlessType();
   engine::Routine RhythmBrokenCor();
   engine::Routine SetStunnedToFalse();
   void TutorialStun();

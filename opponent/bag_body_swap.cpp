@@ -19,13 +19,34 @@ constexpr const char* kOwner = "Bag";
 constexpr int kRemovedBodyChild = 1;  // the second child of "emptyForPos"
 constexpr int kRemovedType = 1;
 constexpr float kNewBodyAfter = 3.4f;  // s
-constexpr float kBodyScale = 1.7f;
+constexpr float kBodyScale = 1.7f;  // the body sheet is drawn small
 constexpr int kFirstSpecialType = 1;  // rage
 constexpr int kSpecialTypeEnd = 3;    // rock is the last one drawn
 constexpr float kRegenGain = 4;       // speed gained per second
 constexpr float kRegenRestart = 1;
 constexpr float kResetAfter = 1;  // s
 }  // namespace
+
+engine::Object* Bag::PlaceBodyCopy() {
+  if (!bodyPrimeGO.valid()) {
+    MissingOnce("body template (bodyPrimeGO)");
+    return nullptr;
+  }
+  engine::Object* body = Instantiate(bodyPrimeGO, engine::Vec3{0, 0, 0});
+  if (body == nullptr) {
+    MissingOnce("body copy");
+    return nullptr;
+  }
+  bagBodyGO = body;
+  // The body sits on the bag wherever the bag stands: it keeps its local origin under the parent.
+  if (bagSpawnerObjectParent) body->transform().SetParent(&bagSpawnerObjectParent->transform(), false);
+  body->transform().SetLocalScale({kBodyScale, kBodyScale, 1});
+  return body;
+}
+
+int Bag::NextEndlessType() {
+  return previousEnemyType != 0 ? 0 : random().Range(kFirstSpecialType, kSpecialTypeEnd);
+}
 
 void Bag::DestroyBag() {
   RecordCall(calls, kOwner, "DestroyBag");
@@ -50,24 +71,14 @@ engine::Routine Bag::SPNB() {
 void Bag::SpawnNewBag() {
   RecordCall(calls, kOwner, "SpawnNewBag");
   engine::Log::Info("SPNB");
-  if (!bodyPrimeGO.valid()) {
-    MissingOnce("body template (bodyPrimeGO)");
-    return;
-  }
-  engine::Object* body = Instantiate(bodyPrimeGO, engine::Vec3{0, 0, 0});
-  if (body == nullptr) {
-    MissingOnce("body copy");
-    return;
-  }
-  const int next = previousEnemyType != 0 ? 0 : random().Range(kFirstSpecialType, kSpecialTypeEnd);
+  engine::Object* body = PlaceBodyCopy();
+  if (body == nullptr) return;
+  const int next = NextEndlessType();
   engine::Log::Info("2spawn: " + std::to_string(next));
   bagType = previousEnemyType = next;
-  bagBodyGO = body;
   bagSprites = body->GetComponent<BagSpriteChange>();
   if (bagSprites) bagSprites->bagType = next;
   else MissingOnce("BagSpriteChange on the new body");
-  if (bagSpawnerObjectParent) body->transform().SetParent(&bagSpawnerObjectParent->transform(), false);
-  body->transform().SetLocalScale({kBodyScale, kBodyScale, 1});
   if (shadowManagement) shadowManagement->bagGO = body;
   SetBagMoves(next);
   if (bagSprites) bagSprites->ChangeSprites(next);

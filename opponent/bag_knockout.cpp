@@ -7,7 +7,6 @@
 #include "common/call_record.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "engine/platform/random.h"
 #include "engine/time/time.h"
 #include "fight/exam_requirements.h"
 #include "fight/rhythm_bar.h"
@@ -38,8 +37,6 @@ constexpr int kExam10 = 10;
 constexpr float kExam10SecondHealth = 40;
 constexpr float kExam10ThirdHealth = 200;
 constexpr float kExamPhaseHealth = 140;
-constexpr int kFirstSpecialType = 1;  // rage
-constexpr int kSpecialTypeEnd = 3;    // rock is the last one drawn
 }  // namespace
 
 void Bag::KOLogic() {
@@ -90,7 +87,7 @@ void Bag::ChangeLevel(int levelInt) {
 }
 
 void Bag::OtherLogic() {
-  const int next = previousEnemyType != 0 ? 0 : random().Range(kFirstSpecialType, kSpecialTypeEnd);
+  const int next = NextEndlessType();
   bagType = previousEnemyType = next;
   SetBagMoves(next);
   if (bagSprites) bagSprites->ChangeSprites(next);
