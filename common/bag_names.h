@@ -75,6 +75,10 @@ inline constexpr std::string_view kBagKO = "bagKO";
 inline constexpr std::string_view kBagKOExam = "bagKOExam";
 inline constexpr std::string_view kStunned = "stunned";
 inline constexpr std::string_view kJumpIn = "jumpIn";
+// The stun window's pose and the fall out of a reaction when the rhythm breaks.
+inline constexpr std::string_view kStunnedTr = "stunnedTr";
+inline constexpr std::string_view kBroken = "broken";
+inline constexpr std::string_view kLariat = "lariat";
 inline constexpr std::string_view kJuggleSpeed = "juggleSpeed";
 inline constexpr std::string_view kBagStartupSpeed = "bagStartupSpeed";
 inline constexpr std::string_view kTransitionSpeed = "transitionSpeed";
@@ -84,6 +88,11 @@ inline constexpr std::string_view kOneTwoThree = "onetwothree";
 
 namespace BagBodyState {
 inline constexpr std::string_view kIdle = "bagBodyIdle";
+inline constexpr std::string_view kKO = "B_KO";
+inline constexpr std::string_view kKOExam = "B_KOExam";
+inline constexpr std::string_view kJumpIn = "B_jumpIn";
+inline constexpr std::string_view kBroken = "B_broken";
+inline constexpr std::string_view kStunned = "B_stunned";
 }  // namespace BagBodyState
 
 // Animation events on the body.

@@ -2,7 +2,6 @@
 
 #include "common/call_record.h"
 #include "engine/core/log.h"
-#include "engine/ui/image.h"
 #include "fight/tutorial_state.h"
 #include "opponent/bar_script.h"
 #include "opponent/state_pattern_enemy.h"
@@ -30,10 +29,7 @@ void Bag::SetHealth() {
 engine::Routine Bag::SetHealthCor() {
   co_await engine::Wait(kHealthResetDelay);
   health.CurrentVal(kTutorialHealth);
-  if (healthBarObj && healthBarObj->healthFill) {
-    healthBarObj->healthFill->SetFillAmount(
-        BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health"));
-  }
+  if (healthBarObj) healthBarObj->fillAmount = BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health");
 }
 void Bag::SetPlayerDamage(float amount) {
   RecordCall(calls, kOwner, "SetPlayerDamage", amount);
@@ -54,5 +50,3 @@ void Bag::BackInAttackMode() {
   if (spEnemy->currentState == static_cast<IEnemyState*>(spEnemy->tutorialState.get())) return;
   spEnemy->AttackMode();
 }
-
-void Bag::SpawnNewBag() { RecordCall(calls, kOwner, "SpawnNewBag"); }

@@ -478,4 +478,28 @@ class Bag : public engine::Component {
   // The single blow still waiting for its clip's end, and the body bool it raised.
   engine::RoutineHandle singleAttack_;
   std::string singleAttackName_;
+
+ public:
+  // ---- Stun window, spare bodies and the plain climb (bag_rhythm.cpp, bag_body_swap.cpp) ----
+  // Sequences no code starts; a body clip may start them.
+  void DestroyBag();
+  engine::Routine SPNB();
+  engine::Routine RegenHealthCor();
+  engine::Routine Reset(float seconds);
+  float brokenTimer = 0;  // seconds the stun window has run
+  float finalRegenSpeed = 20;
+  bool regenHealthBool = false;
+
+ private:
+  // A copy of the body template under "emptyForPos", made the bag's body; null (logged) without one.
+  engine::Object* PlaceBodyCopy();
+  // The endless type after the current one: plain after rage or rock, a drawn rage or rock after plain.
+  int NextEndlessType();
+  engine::Routine RhythmBrokenCor();
+  engine::Routine SetStunnedToFalse();
+  void TutorialStun();
+  // Any reaction of the bag is still playing.
+  bool HurtFlagRaised() const;
+  // Ends the stun window: the flags and the stunned pose go; the buttons too when `buttons`.
+  void EndStun(bool buttons, bool demonButton);
 };

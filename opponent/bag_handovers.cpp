@@ -7,13 +7,13 @@
 #include "fighter/player.h"
 #include "fighter/touch_examples.h"
 #include "opponent/bag.h"
+#include "opponent/bar_script.h"
 #include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
 #include "presentation/fx_manager.h"
 
 namespace {
 constexpr const char* kOwner = "Bag";
-constexpr float kRageLasts = 19.3f;       // s the rage meter takes to drain
 constexpr float kCelebrationLasts = 4;    // s
 constexpr int kRageOn = 4;
 constexpr int kBackToNormal = 5;
@@ -43,8 +43,9 @@ void Bag::SwitchRageOn() {
   RecordCall(calls, kOwner, "SwitchRageOn");
   rageMode = true;
   if (spEnemy) spEnemy->ChangeBagTypeAndState(kRageOn);
-  Invoke(
-      "SwitchRageOff", [this] { SwitchRageOff(); }, kRageLasts);
+  // The bar's rage meter ends rage when it has drained.
+  if (healthBarObj) healthBarObj->RageOn();
+  else MissingOnce("BarScript on \"BagHealth\"");
 }
 
 void Bag::SwitchRageOff() {
@@ -63,6 +64,7 @@ void Bag::ClobberingTime() {
   SetOverlapGraphics(kStoneOverlay);
   if (fxManager) fxManager->SetStoned(true);
   if (spEnemy) spEnemy->ChangeBagTypeAndState(kStoneOn);
+  if (healthBarObj) healthBarObj->RockOn();
 }
 
 void Bag::Celebrate() {

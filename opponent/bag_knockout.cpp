@@ -7,9 +7,7 @@
 #include "common/call_record.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "engine/platform/random.h"
 #include "engine/time/time.h"
-#include "engine/ui/image.h"
 #include "fight/exam_requirements.h"
 #include "fight/rhythm_bar.h"
 #include "fight/ui_manager.h"
@@ -39,8 +37,6 @@ constexpr int kExam10 = 10;
 constexpr float kExam10SecondHealth = 40;
 constexpr float kExam10ThirdHealth = 200;
 constexpr float kExamPhaseHealth = 140;
-constexpr int kFirstSpecialType = 1;  // rage
-constexpr int kSpecialTypeEnd = 3;    // rock is the last one drawn
 }  // namespace
 
 void Bag::KOLogic() {
@@ -91,7 +87,7 @@ void Bag::ChangeLevel(int levelInt) {
 }
 
 void Bag::OtherLogic() {
-  const int next = previousEnemyType != 0 ? 0 : random().Range(kFirstSpecialType, kSpecialTypeEnd);
+  const int next = NextEndlessType();
   bagType = previousEnemyType = next;
   SetBagMoves(next);
   if (bagSprites) bagSprites->ChangeSprites(next);
@@ -212,10 +208,8 @@ engine::Routine Bag::RegenHealthFromKOCor() {
       regenHealthSpeed = kClimbSpeedAfter;
       regenHealthBoolFromKO = false;
     }
-    if (healthBarObj && healthBarObj->healthFill) {
-      healthBarObj->healthFill->SetFillAmount(
-          BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health"));
-    }
+    // The bar keeps the old maximum until the climb ends, so this share may pass 1; the bar clamps.
+    if (healthBarObj) healthBarObj->fillAmount = BarScript::Share(health.CurrentVal(), healthBarObj->MaxValue(), "health");
     co_await engine::NextFrame();
   }
   if (healthBarObj) healthBarObj->MaxValue(health.MaxVal());

@@ -34,7 +34,6 @@
 #include "stage/level_manager.h"
 
 namespace {
-constexpr float kBodyScale = 1.7f;  // the body sheet is drawn small
 constexpr float kRockHealthMax = 10;
 constexpr int kTypeDrawEnd = 3;  // endless draws 0, 1 or 2: never the stone form
 constexpr int kIntroDrawEnd = 2;
@@ -153,19 +152,8 @@ void Bag::Start() {
 }
 
 void Bag::MakeBody() {
-  if (!bodyPrimeGO.valid()) {
-    MissingOnce("body template (bodyPrimeGO)");
-    return;
-  }
-  engine::Object* body = Instantiate(bodyPrimeGO, engine::Vec3{0, 0, 0});
-  if (body == nullptr) {
-    MissingOnce("body copy");
-    return;
-  }
-  bagBodyGO = body;
-  // The body sits on the bag wherever the bag stands: it keeps its local origin under the parent.
-  if (bagSpawnerObjectParent) body->transform().SetParent(&bagSpawnerObjectParent->transform(), false);
-  body->transform().SetLocalScale({kBodyScale, kBodyScale, 1});
+  engine::Object* body = PlaceBodyCopy();
+  if (body == nullptr) return;
   bodyAnimator = body->GetComponent<engine::Animator>();
   if (!bodyAnimator) MissingOnce("animator on the body");
   // The boxes live on the copy so its clips can key them; the scene cannot point there in advance.

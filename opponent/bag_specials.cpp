@@ -1,4 +1,4 @@
-// The fighter's specials on the bag, its stone armour and its rhythm statuses.
+// The fighter's specials on the bag and its stone armour.
 #include <array>
 
 #include "common/bag_names.h"
@@ -26,9 +26,6 @@ constexpr float kShuiSlowTime = 0.2f;
 constexpr float kShuiMidTime = 0.4f;
 constexpr float kHurtSpeedDefault = 1;
 constexpr float kJuggleSpeedDefault = 0.6f;
-constexpr int kRhythmClear = 0;
-constexpr int kRhythmDanger = 1;
-constexpr int kRhythmBroken = 2;
 }  // namespace
 
 void Bag::HurtDemon(int i) {
@@ -110,26 +107,3 @@ void Bag::StoneBreak() {
   if (bagSprites) bagSprites->ChangeSprites(BagTypeCode::kRock);
   RhythmBroken();
 }
-
-void Bag::SetBagRhythmStatus(int bagRhythmStatus) {
-  switch (bagRhythmStatus) {
-    case kRhythmClear:
-      rhythmDanger = false;
-      rhythmBroken = false;
-      break;
-    case kRhythmDanger:
-      rhythmDanger = true;
-      break;
-    case kRhythmBroken:
-      rhythmDanger = false;
-      RhythmBroken();
-      break;
-    default:
-      engine::Log::Info("rhythm status " + std::to_string(bagRhythmStatus));
-      break;
-  }
-  // Noted once applied, so the status is the last thing the meter's report left behind.
-  RecordCall(calls, kOwner, "SetBagRhythmStatus", bagRhythmStatus);
-}
-
-void Bag::RhythmBroken() { RecordCall(calls, kOwner, "RhythmBroken"); }

@@ -10,7 +10,7 @@ enum class Key {
   Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
   Space, Escape, Return,
   UpArrow, DownArrow, LeftArrow, RightArrow,
-  PageUp, PageDown,
+  PageUp, PageDown, Home,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count,  // not a key: the number of keys
 };

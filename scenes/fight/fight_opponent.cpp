@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/bag_names.h"
+#include "common/stage_prop_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -100,6 +101,8 @@ void BuildOpponent(engine::Scene& scene) {
   bag.transform().SetLocalPosition(pos1.transform().position() + kBagFromPos1);
   auto& enemy = bag.AddComponent<StatePatternEnemy>();
   scene.CreateObject(std::string(BagSceneName::kEmptyForPos), &bag.transform());
+  // Where the floor effects put the bag's landing smoke; it travels with the carry.
+  scene.CreateObject(std::string(StagePropName::kBagFloorPosition), &bag.transform());
   BuildOverlays(bag);
   BuildStateFlag(bag, enemy);
   BuildBagStrikeArrival(bag);

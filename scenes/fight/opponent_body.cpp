@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/bag_names.h"
+#include "common/stage_prop_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "opponent/bag_sprite_change.h"
+#include "opponent/body_bag_instantion.h"
 #include "opponent/hurt_check.h"
 #include "opponent/transition_signal.h"
 #include "presentation/flash_white.h"
@@ -20,6 +22,10 @@ constexpr const char* kBodyController = "anim/bag_body.controller.json";
 constexpr const char* kBodyFolder = "bag";
 constexpr float kBodyScale = 1.7f;  // the copy's scale under "emptyForPos"
 constexpr int kBodySortingOrder = 10;
+// The landing box on the bag's origin line (the fighter's foot line), world units; its landing
+// clips key it on when the bag meets the floor.
+constexpr float kBottomBoxWidth = 1.0f;
+constexpr float kBottomBoxHeight = 0.2f;
 
 // A receiving box in world units about the bag's origin, and whether it starts enabled.
 struct BoxSpec {
@@ -96,5 +102,9 @@ engine::Prefab BagBodyTemplate() {
                 root.scene().CreateObject(std::string(BagStrikeSceneName::kBagStrikes), &root.transform());
             for (const StrikeBoxSpec& strike : kStrikeBoxes)
               AddTrigger(strikes, strike.tag, strike.left, strike.right, strike.bottom, strike.top).SetEnabled(false);
+            AddTrigger(root, StagePropTag::kBottomBag, -kBottomBoxWidth / 2, kBottomBoxWidth / 2,
+                       -kBottomBoxHeight / 2, kBottomBoxHeight / 2)
+                .SetEnabled(false);
+            root.AddComponent<BodyBagInstantion>();
           }};
 }

@@ -32,12 +32,12 @@ const Choice kChoices[] = {
        EXPECT_FLOAT_EQ(b.health.CurrentVal(), 100);
      }},
     {"armour_before_rage", [](Bag& b) { b.armoredAtk = b.rageMode = true; }, [](Bag& b) { b.HurtHigh(); }, "",
-     [](const Bag& b) { EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 0); }},
+     [](const Bag& b) { EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 700); }},
     {"rage_attacking_flinches", [](Bag& b) { b.rageMode = b.doingAttack = true; },
      [](Bag& b) { b.HurtHigh(); }, "hitTrigHigh"},
     {"rage_idle_gains_rage", [](Bag& b) { b.rageMode = true; }, [](Bag& b) { b.HurtLow(); }, "",
      [](const Bag& b) {
-       EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 40);
+       EXPECT_FLOAT_EQ(b.healthBarObj->xPos, 740);
        EXPECT_FLOAT_EQ(b.health.CurrentVal(), 99);
      }},
     {"reeling_before_danger", [](Bag& b) { b.HurtJuggleBool = b.rhythmDanger = b.doingSupPunch = true; },

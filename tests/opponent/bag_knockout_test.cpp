@@ -10,6 +10,7 @@
 #include "opponent/bag_sprite_change.h"
 #include "opponent/bar_script.h"
 #include "opponent_fixture.h"
+#include "presentation/audio_manager.h"
 #include "stage/drop_manager.h"
 
 namespace {
@@ -110,12 +111,13 @@ TEST_F(KnockOutTest, EndlessKnockOutsDropItemsAndRespawnAsTheOtherKind) {
     run.StepSeconds(2.0 / 60);
     EXPECT_FALSE(bag->bagKO);
     EXPECT_FALSE(body().GetBool(BagBodyParam::kBagKO));
+    EXPECT_TRUE(body().IsInState(BagBodyState::kJumpIn)) << "the respawned bag jumps back in";
     EXPECT_EQ(bag->bagType, s.type);
     EXPECT_EQ(bag->previousEnemyType, s.type);
     EXPECT_EQ(bag->moveList.back(), s.lastMove);
     EXPECT_EQ(Count(rhythm->calls, "ResetBar"), resets + 1);
     EXPECT_TRUE(OverlayOn(s.overlay));
-    EXPECT_EQ(bag->bagSprites->folder, s.type == 1 ? "bag2" : "bag");
+    EXPECT_EQ(bag->bagSprites->folderName, s.type == 1 ? "bag2" : "bag");
     EXPECT_TRUE(bag->regenHealthBoolFromKO);
     EXPECT_FLOAT_EQ(bag->healthBarObj->MaxValue(), s.level == 2 ? barMaximum : 120.0f)
         << "the bar keeps the old maximum during the climb";
@@ -165,6 +167,8 @@ struct Phase {
   float maximum;
   int type;
   std::string_view overlay;
+  const char* text = "";  // the phase key the knock-out passes on
+  int respawnsLeft = 0;
 };
 struct Exam {
   int mode;
@@ -182,7 +186,9 @@ TEST_P(ExamKnockOutTest, PhasesRespawnWithTheirMovesAndHealthThenTheExamPassesOn
     SCOPED_TRACE(p.move);
     KnockOut();
     EXPECT_EQ(bag->timesRespawned, static_cast<int>(k) + 1);
+    EXPECT_EQ(bag->respawns, p.respawnsLeft);
     EXPECT_EQ(bag->moveList.back(), p.move);
+    EXPECT_TRUE(engine::Log::Contains(std::string("set exam moves ") + p.text)) << p.text;
     run.StepSeconds(3.6 + 2.0 / 60);
     EXPECT_FALSE(bag->bagKO);
     EXPECT_FLOAT_EQ(bag->health.MaxVal(), p.maximum);
@@ -191,16 +197,27 @@ TEST_P(ExamKnockOutTest, PhasesRespawnWithTheirMovesAndHealthThenTheExamPassesOn
     StepUntilClimbed(3);
     EXPECT_FLOAT_EQ(bag->health.CurrentVal(), p.maximum);
   }
+  const long items = Items();
+  auto* audio = world.Find(SceneName::kAudioManager)->GetComponent<AudioManager>();
   KnockOut();
   EXPECT_EQ(Count(ui->calls, "QueueKOScreen"), 1);
   EXPECT_TRUE(body().GetBool(BagBodyParam::kBagKOExam));
   EXPECT_FLOAT_EQ(body().GetFloat(BagBodyParam::kHurtSpeed), 0.5f);
-  run.StepSeconds(1.4 + 1.0 / 60);
+  run.StepSeconds(1.4 - 1.0 / 60);
+  EXPECT_EQ(Items(), items);
+  EXPECT_EQ(Count(audio->calls, "PlayCompletedExamSound"), 0);
+  run.StepSeconds(2.0 / 60);
   EXPECT_FLOAT_EQ(body().GetFloat(BagBodyParam::kHurtSpeed), 1);
+  EXPECT_EQ(Items(), items + 1);
+  EXPECT_EQ(Count(audio->calls, "PlayCompletedExamSound"), 1);
   EXPECT_EQ(Count(ui->calls, "SetAchievableBeltColor(" + std::to_string(e.mode + 1) + ")"), 1);
-  run.StepSeconds(2.2);
+  run.StepSeconds(2.2 - 2.0 / 60);
+  EXPECT_EQ(Count(player->calls, "Celebrate"), 0);
+  run.StepSeconds(2.0 / 60);
   EXPECT_EQ(Count(player->calls, "Celebrate"), 1);
-  run.StepSeconds(2.2);
+  run.StepSeconds(2.2 - 2.0 / 60);
+  EXPECT_EQ(Count(ui->calls, "QueueCelebrationScreen"), 0);
+  run.StepSeconds(2.0 / 60);
   EXPECT_EQ(Count(ui->calls, "QueueCelebrationScreen"), 1);
   EXPECT_EQ(Count(ui->calls, "UpdateFinalValues"), 1);
   run.StepSeconds(3);
@@ -211,13 +228,14 @@ TEST_P(ExamKnockOutTest, PhasesRespawnWithTheirMovesAndHealthThenTheExamPassesOn
 INSTANTIATE_TEST_SUITE_P(
     Exams, ExamKnockOutTest,
     ::testing::Values(
-        Exam{1, {0, 30}, {}}, Exam{3, {0, 30}, {}},
-        Exam{6, {0, 30}, {{"exam6Phase2", 140, 0, BagSceneName::kDefaultOverlays}}},
-        Exam{9, {0, 30}, {{"exam9Phase2", 140, 2, BagSceneName::kRockOverlays}}},
+        Exam{1, {0, 30}, {}}, Exam{3, {0, 30}, {}}, Exam{4, {0, 30}, {}},
+        Exam{6, {0, 30}, {{"exam6Phase2", 140, 0, BagSceneName::kDefaultOverlays, "secondPhaseExam6"}}},
+        Exam{7, {0, 30}, {{"exam7Phase2", 140, 0, BagSceneName::kDefaultOverlays, "secondPhaseExam7"}}},
+        Exam{9, {0, 30}, {{"exam9Phase2", 140, 2, BagSceneName::kRockOverlays, "secondPhaseExam9"}}},
         Exam{10,
              {0, 30},
-             {{"exam10Phase2", 40, 2, BagSceneName::kRockOverlays},
-              {"exam10Phase3", 200, 0, BagSceneName::kDefaultOverlays}}},
+             {{"exam10Phase2", 40, 2, BagSceneName::kRockOverlays, "secondPhaseExam10", 1},
+              {"exam10Phase3", 200, 0, BagSceneName::kDefaultOverlays, "thirdPhaseExam10"}}},
         Exam{91, {1, 1, 0, 30}, {}}),
     [](const ::testing::TestParamInfo<Exam>& info) { return "Mode" + std::to_string(info.param.mode); });
 

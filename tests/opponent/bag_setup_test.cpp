@@ -264,7 +264,7 @@ TEST_F(OpponentTest, OnlyTheTypesOverlayGroupShows) {
   EXPECT_TRUE(bag->spriteOverlaysRage->activeSelf());
   EXPECT_FALSE(bag->spriteOverlaysRock->activeSelf());
   EXPECT_FALSE(bag->spriteOverlaysStone->activeSelf());
-  EXPECT_EQ(bag->bagSprites->folder, "bag2");
+  EXPECT_EQ(bag->bagSprites->folderName, "bag2");
 }
 
 TEST_F(OpponentTest, BodyHangsUnderTheSpawnPointWithItsBoxes) {

@@ -45,6 +45,7 @@
 #include "fighter/player.h"
 #include "opponent/bag.h"
 #include "opponent/state_pattern_enemy.h"
+#include "opponent/bar_script.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -378,6 +379,40 @@ TEST_F(GamePictures, TheFinisherSliderShowsOverTheFightAndTheJumpLeavesTheFloor)
   const Extent air = Difference(apex, apexWithout, Everywhere());
   ASSERT_FALSE(air.empty());
   EXPECT_LT(air.bottom, standing.bottom - standing.height() / 3) << "the feet leave the floor";
+}
+
+// The knocked-out bag lies on the floor, wider than tall, and comes back in its next type's skin.
+TEST_F(GamePictures, TheKnockedOutBagLiesDownAndRespawnsInItsSkin) {
+  StartFight();
+  auto* bag = world.FindWithTag(ObjectTag::kBag)->GetComponent<Bag>();
+  ASSERT_NE(bag, nullptr);
+  auto [up, upWithout] = WithAndWithout("bag_standing", Toggle(BagBodyRenderers()));
+  const Extent standing = Difference(up, upWithout, Everywhere());
+  bag->health.CurrentVal(0);
+  bag->KOLogic();
+  Step(0.5);
+  auto [down, downWithout] = WithAndWithout("bag_knocked_out", Toggle(BagBodyRenderers()));
+  const Extent lying = Difference(down, downWithout, Everywhere());
+  ASSERT_FALSE(lying.empty());
+  EXPECT_GT(lying.right - lying.left, lying.height()) << "a knocked-out bag reads as lying down";
+  EXPECT_LT(lying.height(), standing.height() / 2);
+  Step(3.4);  // the respawn as the next type
+  ASSERT_FALSE(bag->bagKO);
+  Step(1);
+  const auto body = BagBodyRenderers();
+  ASSERT_FALSE(body.empty());
+  const char* folders[] = {"bag", "bag2", "bag3", "stoneBag"};
+  EXPECT_EQ(body.front()->sprite->folder, folders[bag->bagType]);
+  auto [skin, skinWithout] = WithAndWithout("bag_respawned_skin", Toggle(body));
+  EXPECT_FALSE(Difference(skin, skinWithout, Everywhere()).empty());
+
+  // The bar's rage meter on its way across and the stone bar full, for a person to look at. A shot
+  // taken during a hit-stop hands the frozen scale back, so the clock is set going first.
+  world.time().SetTimeScale(1);
+  bag->healthBarObj->RageOn();
+  bag->healthBarObj->RockOn();
+  Step(4);
+  Shot("bag_bar_rage_and_stone");
 }
 
 // The knock-out banner: large light lettering with a dark rim, readable over any stage.

@@ -29,9 +29,13 @@ struct BagLook {
 };
 
 BagLook LookOf(const std::string& name) {
-  if (Has(name, "swept") || Has(name, "slammed") || Has(name, "KD") || Has(name, "otg") || Has(name, "wallBreak")) {
+  if (Has(name, "swept") || Has(name, "slammed") || Has(name, "KD") || Has(name, "otg") || Has(name, "wallBreak") ||
+      Has(name, "KO")) {
     return {0, 0, true};
   }
+  if (Has(name, "stunned")) return {14, 0};   // slumped and dizzy
+  if (Has(name, "broken")) return {-9, 0.1f};  // thrown out of its reel
+  if (Has(name, "jumpIn")) return {0, 0.45f};  // dropping back onto its chain
   if (Has(name, "hurtHeavyHigh")) return {10, 0};
   if (Has(name, "hurtHigh") || Has(name, "resetHitHigh")) return {6, 0};
   if (Has(name, "hurtLow") || Has(name, "gutPunched")) return {8, 0.1f};
@@ -111,6 +115,17 @@ void DrawBagMisc(Canvas& c, const std::string& name) {
     c.Ellipse(mid + P{0.05f, 0.08f}, {w * 0.42f, h * 0.3f}, {1, 1, 1, 0.95f}, kRim);
     c.Circle({w * 0.2f, h * 0.15f}, w * 0.07f, {1, 1, 1, 0.95f}, kRim);
     for (int i = -1; i <= 1; ++i) c.Circle(mid + P{static_cast<float>(i) * w * 0.18f, 0.08f}, w * 0.05f, kInk);
+  } else if (Has(name, "xmark")) {  // the bar's X mark: a red cross
+    c.Capsule({w * 0.15f, h * 0.15f}, {w * 0.85f, h * 0.85f}, w * 0.1f, {0.9f, 0.1f, 0.1f, 1}, kRim);
+    c.Capsule({w * 0.15f, h * 0.85f}, {w * 0.85f, h * 0.15f}, w * 0.1f, {0.9f, 0.1f, 0.1f, 1}, kRim);
+  } else if (Has(name, "delayed")) {  // the health lost a moment ago: a pale bar behind the fill
+    c.Box({0, 0}, {w, h}, {1, 0.9f, 0.75f, 1});
+  } else if (Has(name, "rage_meter")) {  // rage running out: a hot bar
+    c.Box({0, 0}, {w, h}, {1, 0.45f, 0.05f, 1}, kRim, h * 0.4f);
+    c.Box({w * 0.05f, h * 0.55f}, {w * 0.95f, h * 0.8f}, {1, 0.85f, 0.3f, 1});
+  } else if (Has(name, "rock_icon")) {  // the stone armour's badge
+    c.Circle(mid, w * 0.42f, {0.55f, 0.55f, 0.6f, 1}, kRim);
+    c.Capsule(mid + P{-w * 0.2f, h * 0.1f}, mid + P{w * 0.15f, -h * 0.12f}, w * 0.04f, {0.25f, 0.25f, 0.28f, 1});
   } else if (Has(name, "overlay_default")) {
     // The plain look adds nothing over the body: an empty picture.
   } else if (Has(name, "overlay")) {

@@ -23,7 +23,7 @@ constexpr Named kNamed[] = {
     {SDLK_SPACE, Key::Space},       {SDLK_ESCAPE, Key::Escape},    {SDLK_RETURN, Key::Return},
     {SDLK_KP_ENTER, Key::Return},   {SDLK_UP, Key::UpArrow},       {SDLK_DOWN, Key::DownArrow},
     {SDLK_LEFT, Key::LeftArrow},    {SDLK_RIGHT, Key::RightArrow}, {SDLK_PAGEUP, Key::PageUp},
-    {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_KP_0, Key::Keypad0},
+    {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home}, {SDLK_KP_0, Key::Keypad0},
 };
 
 std::optional<Key> ToKey(SDL_Keycode code) {
