@@ -390,13 +390,13 @@ TEST_F(GamePictures, TheKnockedOutBagLiesDownAndRespawnsInItsSkin) {
   const Extent standing = Difference(up, upWithout, Everywhere());
   bag->health.CurrentVal(0);
   bag->KOLogic();
-  Step(0.5);
+  Step(1.0);  // down, and the landing's camera shake over
   auto [down, downWithout] = WithAndWithout("bag_knocked_out", Toggle(BagBodyRenderers()));
   const Extent lying = Difference(down, downWithout, Everywhere());
   ASSERT_FALSE(lying.empty());
   EXPECT_GT(lying.right - lying.left, lying.height()) << "a knocked-out bag reads as lying down";
   EXPECT_LT(lying.height(), standing.height() / 2);
-  Step(3.4);  // the respawn as the next type
+  Step(2.9);  // the respawn as the next type
   ASSERT_FALSE(bag->bagKO);
   Step(1);
   const auto body = BagBodyRenderers();
