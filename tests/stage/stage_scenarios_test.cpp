@@ -171,7 +171,8 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   r.holdHealth = true;
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->obstacleState.get(); }, 120));
-  ASSERT_FALSE(director->calls.empty());
+  // The bag rages out and the view zooms out before the run starts.
+  ASSERT_TRUE(r.RunUntil([&] { return !director->calls.empty(); }, r.Now() + 3));
   int objects = 0;
   ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &objects), 1) << director->calls.back();
   EXPECT_GE(objects, 14);
@@ -240,16 +241,20 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   EXPECT_GT(Count(sounds, "PlayChairBreak") + Count(sounds, "PlayGlassBreak") + Count(sounds, "PlayIceBreak"), 0);
 }
 
-// Belt exam 2 at belt 2 against the real bag: the crate from SpawnCrate and four punches tapped
-// on their zone promote the belt once, store the exam's stars and queue one celebration.
+// Belt exam 2 at belt 2 against the real bag: its own exam hand-over, then the crate from
+// SpawnCrate and four punches tapped on their zone promote the belt once, store the exam's stars
+// and queue one celebration.
 TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
   RealBagRun r{2, 2};
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
-  ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->attackState2.get(); }, 10));
-  // The duel hands over to the obstacle state, as the exam's course does; the course itself stays
-  // out, so only the crate stands in the lane.
-  r.enemy->attackState2->ToObstacleState2();
+  // The bag dashes out at once; 5.5 s after its set-up the obstacle state takes over and the
+  // course is asked for.
+  ASSERT_TRUE(r.RunUntil([&] { return Count(director->calls, "SpawnExam(0)") > 0; }, 7));
+  EXPECT_NEAR(r.Now(), 5.5, 2 * kFrame);
+  EXPECT_EQ(r.enemy->currentState, r.enemy->obstacleState.get());
+  // The course itself stays out, so only the crate stands in the lane.
+  director->StopAllRoutines();
   r.RunUntil([] { return false; }, r.Now() + 1);
   const std::size_t hubFrom = hub->calls.size();
   director->StartRoutine(director->SpawnCrate());
