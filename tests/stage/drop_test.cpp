@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "common/save_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "fight/ui_manager.h"
@@ -16,6 +18,9 @@
 
 namespace {
 constexpr float kFrame = static_cast<float>(1.0 / 60.0);
+long CountOf(const std::vector<std::string>& calls, const std::string& entry) {
+  return std::count(calls.begin(), calls.end(), entry);
+}
 }
 
 struct DropTest : ObstacleTest {
@@ -78,6 +83,22 @@ TEST_F(DropTest, ATapCountsOnlyFromOnePointFourSecondsAndOnlyOnce) {
   drop.ItemClick();
   drop.ItemClick();  // the finger-up and the tap of one touch
   EXPECT_EQ(Since(player->calls, from), (std::vector<std::string>{"AddHealth(1)", "ItemClickAudio"}));
+}
+
+// Through the drop's own tap target: a real tap before 1.4 s collects nothing; one after it, whose
+// finger-up and tap both reach the item, credits it once.
+TEST_F(DropTest, ARealTapOnTheItemCollectsItOnce) {
+  Drop& drop = SpawnDrop(3);
+  const std::size_t from = player->calls.size();
+  run.StepSeconds(1.2);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 0);
+  run.StepSeconds(0.3);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 1);
+  EXPECT_EQ(CountOf(drop.calls, "ItemClick"), 1);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 1);
 }
 
 TEST_F(DropTest, EachItemKindCreditsItsEffect) {
