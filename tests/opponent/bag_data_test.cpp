@@ -102,6 +102,47 @@ TEST(BagBodyData, TheNamedStatesExistAndLeadBackToIdle) {
   }
 }
 
+// The mode poses: the rage exit comes from any state after every hurt (a hurt only delays it),
+// the out pose and the dash hold the bag untouchable, and every other mode pose returns to idle.
+TEST(BagBodyData, ModePosesAreReachableAndComeBack) {
+  const Json c = Controller();
+  const Json& transitions = Layer(c)["transitions"];
+  long rage = -1, lastHurt = -1;
+  std::map<std::string, std::set<std::string>> next;
+  for (std::size_t k = 0; k < transitions.size(); ++k) {
+    const Json& t = transitions[k];
+    if (t["from"] == "Any" && t["to"] == "BRage") rage = static_cast<long>(k);
+    if (t["from"] == "Any" && t.value("canTransitionToSelf", false)) lastHurt = static_cast<long>(k);
+    if (t["from"] != "Any") next[t["from"]].insert(t["to"]);
+  }
+  ASSERT_GE(rage, 0);
+  EXPECT_GT(rage, lastHurt);
+  EXPECT_EQ(next["BRage"], std::set<std::string>{"B_out"});
+  EXPECT_TRUE(next["B_dashOut"].empty()) << "the exam's dash never comes back";
+  for (const char* pose : {"B_out", "B_angry", "B_rockUp", "B_celebrationA", "B_celebrationB", "B_getUp"}) {
+    SCOPED_TRACE(pose);
+    std::set<std::string> seen{pose};
+    std::vector<std::string> todo{pose};
+    bool idle = false;
+    while (!todo.empty() && !idle) {
+      const std::string at = todo.back();
+      todo.pop_back();
+      for (const std::string& to : next[at]) {
+        idle = idle || to == "bagBodyIdle";
+        if (seen.insert(to).second) todo.push_back(to);
+      }
+    }
+    EXPECT_TRUE(idle);
+  }
+  for (const char* untouchable : {"BRage", "B_out", "dashOut"}) {
+    SCOPED_TRACE(untouchable);
+    std::set<std::string> off;
+    for (const Json& k : c["clips"][untouchable]["toggles"])
+      if (k["value"] == false && k["time"] == 0) off.insert(k["path"]);
+    EXPECT_EQ(off, (std::set<std::string>{"BagColliders/topHurtBox", "BagColliders/bottomHurtBox"}));
+  }
+}
+
 TEST_F(MachineTest, EveryKeyedPathIsOnTheBody) {
   const Json c = Controller();
   engine::Transform& body = bag->bagBodyGO->transform();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/scripted_touches.h"
+#include "engine/physics/box_collider_2d.h"
 #include "fight/ui_manager.h"
 #include "obstacle_fixture.h"
 #include "opponent/attack_state2.h"
@@ -273,4 +274,82 @@ TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
   EXPECT_EQ(Count(hubCalls, "QueueCelebrationScreen"), 1);
   r.Collect();
   EXPECT_EQ(r.warnings, std::vector<std::string>{});
+}
+
+// Scenario "exam_courses": belt exams 2, 5 and 8 from the stored exam, through the bag's own
+// hand-over. The course is asked for 5.5 s after the bag's set-up and runs its table on the
+// scaled clock to one crate; nobody answers the course, so the fighter goes down, and four light
+// punches from a test hitbox break the crate and show the next belt's colour.
+TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
+  struct Case {
+    int exam;
+    int course;
+    const char* first;
+    std::vector<std::pair<std::string, double>> starts;
+    double crate;
+  };
+  const std::vector<Case> cases = {
+      {2, 0, "SpawnExamPattern3",
+       {{"SpawnExamPattern4", 14.7}, {"SpawnExamPattern5", 28.55}, {"SpawnRandomExam", 41.51},
+        {"SpawnExamPattern1", 51.31}, {"SpawnExamPattern9", 62.61}, {"SpawnCrate", 70.91}},
+       71.91},
+      {5, 1, "SpawnSecondExamPattern1",
+       {{"SpawnExamPattern2", 20.1}, {"SpawnDodgeBallPatternExam2", 27.5}, {"SpawnRandomExam", 48.8},
+        {"SpawnSecondExamPattern2", 60.8}, {"SpawnCrate", 68.0}},
+       69.0},
+      {8, 2, "SpawnThirdExamPattern1",
+       {{"SpawnThirdExamPattern2", 13.3}, {"SpawnRandomExam", 29.6}, {"SpawnThirdExamPattern3", 57.0},
+        {"SpawnCrate", 78.3}},
+       79.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exam);
+    RealBagRun r{c.exam};
+    auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
+    auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+    const std::string spawnExam = "SpawnExam(" + std::to_string(c.course) + ")";
+    ASSERT_TRUE(r.RunUntil([&] { return Count(director->calls, spawnExam) > 0; }, 7));
+    EXPECT_NEAR(r.Now(), 5.5, 2 * kFrame);
+    EXPECT_EQ(r.enemy->currentState, r.enemy->obstacleState.get());
+    // The course's trace on the scaled clock, from SpawnExam on.
+    const double origin = r.Now();
+    std::size_t seen = director->calls.size();
+    std::vector<std::pair<double, std::string>> trace;
+    while (r.Now() < origin + c.crate + 0.5) {
+      r.Step();
+      for (; seen < director->calls.size(); ++seen) trace.emplace_back(r.Now() - origin, director->calls[seen]);
+    }
+    const auto first = [&](const std::string& what) {
+      for (const auto& [at, call] : trace)
+        if (call == what) return at;
+      return -1.0;
+    };
+    EXPECT_NEAR(first(std::string("Start(") + c.first + ")"), 1.0, kFrame);
+    for (const auto& [name, at] : c.starts) EXPECT_NEAR(first("Start(" + name + ")"), at, kFrame) << name;
+    EXPECT_NEAR(first("Spawn(Crate)"), c.crate, kFrame);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const auto& t) { return t.second == "Spawn(Crate)"; }), 1);
+    EXPECT_EQ(Count(r.enemy->calls, "DoneSpawningBarrels"), 0) << "a course never hands back";
+    EXPECT_GT(trace.size(), 40u);
+    EXPECT_TRUE(r.fighter->KnockOutBool) << "nobody answered the course";
+    Crate* crate = r.world.FindObjectOfType<Crate>();
+    ASSERT_NE(crate, nullptr);
+
+    // Four light punches from a test hitbox over the crate's box, each switched on anew.
+    engine::Object& fist = r.world.activeScene()->CreateObject("TestFist");
+    fist.tag = "LP";
+    fist.transform().SetPosition(crate->transform().position() + engine::Vec3{0, 3, 0});
+    auto& box = fist.AddComponent<engine::BoxCollider2D>();
+    box.size = {0.5f, 0.5f};
+    box.SetEnabled(false);
+    const std::size_t hubFrom = hub->calls.size();
+    for (int punch = 0; punch < 4; ++punch) {
+      box.SetEnabled(true);
+      r.RunUntil([] { return false; }, r.Now() + 0.1);
+      box.SetEnabled(false);
+      r.RunUntil([] { return false; }, r.Now() + 0.4);
+    }
+    r.RunUntil([] { return false; }, r.Now() + 2);
+    const std::vector<std::string> hubCalls = ObstacleTest::Since(hub->calls, hubFrom);
+    EXPECT_EQ(Count(hubCalls, "SetAchievableBeltColor(" + std::to_string(c.exam + 1) + ")"), 1);
+  }
 }
