@@ -11,7 +11,11 @@
 #include "opponent/attack_state2.h"
 #include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
+#include "stage/barrel.h"
 #include "stage/crate.h"
+#include "stage/drop.h"
+#include "stage/drop_pickups.h"
+#include "fighter/touch_target.h"
 
 namespace {
 // Warnings written by the obstacle run's own classes.
@@ -351,5 +355,73 @@ TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
     r.RunUntil([] { return false; }, r.Now() + 2);
     const std::vector<std::string> hubCalls = ObstacleTest::Since(hub->calls, hubFrom);
     EXPECT_EQ(Count(hubCalls, "SetAchievableBeltColor(" + std::to_string(c.exam + 1) + ")"), 1);
+  }
+}
+
+namespace {
+Barrel* NewestCopy(const ObstacleTest& t, const char* templateName) {
+  const std::vector<engine::Object*> copies = t.Copies(templateName);
+  return copies.empty() ? nullptr : copies.back()->GetComponent<Barrel>();
+}
+constexpr engine::Vec2 kParryLeftZone{270, 1152};
+template <class Pred>
+bool RunFramesUntil(engine::HeadlessRunner& run, Pred done, int frames) {
+  for (int f = 0; f < frames && !done(); ++f) run.StepFrame();
+  return done();
+}
+}  // namespace
+
+// The stage run's taps: the left parry zone tapped as a dodge ball comes parries it, a tap on the
+// parried ball where it lands kicks it back as a heavy blow that breaks the barrel behind it, and
+// a tap on what the barrel drops collects it once.
+TEST_F(ObstacleTest, TapsParryADodgeBallKickItBackAndCollectTheLoot) {
+  engine::Object* parryBox = world.Find("leftParryBox");
+  ASSERT_NE(parryBox, nullptr);
+  const float parryRight = parryBox->GetComponent<engine::BoxCollider2D>()->WorldBox().xMax();
+  director->SpawnDodgeBall(3);
+  Barrel* ball = NewestCopy(*this, "Dodgeball");
+  ASSERT_NE(ball, nullptr);
+  run.StepFrame();  // its set-up
+  ASSERT_TRUE(ball->collider);
+  bool tapped = false;
+  for (int frame = 0; frame < 300 && !ball->parrydDodgeBallBl; ++frame) {
+    const float gap = ball->collider->WorldBox().x - parryRight;
+    if (!tapped && gap < 1.2f) {
+      engine::TapAt(run, kParryLeftZone);
+      tapped = true;
+      continue;
+    }
+    run.StepFrame();
+  }
+  ASSERT_TRUE(ball->parrydDodgeBallBl) << "the tap on the ball parried it";
+  run.StepSeconds(1.2);  // its flight back to the fighter's front
+  auto* tap = ball->tapTarget->GetComponent<TouchTarget>();
+  EXPECT_EQ(tap->TypePlank(), 15) << (tap->calls.empty() ? std::string("no SetType") : tap->calls.back());
+
+  director->SpawnBarrel(1);
+  Barrel* barrel = NewestCopy(*this, "Barrel");
+  ASSERT_NE(barrel, nullptr);
+  const std::size_t soundsFrom = audio->calls.size(), dropsFrom = drops->calls.size();
+  run.StepSeconds(0.3);
+  engine::TapAt(run, engine::ScreenPointOf(world, ball->transform().position()));
+  ASSERT_TRUE(RunFramesUntil(run, [&] { return ball->gameObject().tag == "Heavy"; }, 60)) << "the tap kicked the ball";
+  ASSERT_TRUE(RunFramesUntil(run, [&] { return barrel->broken; }, 120)) << "the kicked ball broke the barrel";
+  EXPECT_EQ(Count(Since(audio->calls, soundsFrom), "PlayChairBreak"), 1);
+  EXPECT_EQ(Count(Since(drops->calls, dropsFrom), "SpawnItem(1,2)"), 1);
+
+  // The loot settles and becomes tappable; one tap on it takes it, once.
+  run.StepSeconds(1.6);
+  const std::vector<engine::Object*> loot = Copies("Drop");
+  const std::vector<engine::Object*> sticks = Copies("StickPrime");
+  ASSERT_EQ(loot.size() + sticks.size(), 1u);
+  if (!loot.empty()) {
+    Drop* drop = loot[0]->transform().GetChild(0)->gameObject().GetComponent<Drop>();
+    engine::TapAt(run, engine::ScreenPointOf(world, drop->transform().position()));
+    engine::TapAt(run, engine::ScreenPointOf(world, drop->transform().position()));
+    EXPECT_EQ(Count(drop->calls, "ItemClick"), 1);
+  } else {
+    engine::Object& pickup = sticks[0]->transform().GetChild(0)->GetChild(0)->gameObject();
+    engine::TapAt(run, engine::ScreenPointOf(world, pickup.transform().position()));
+    EXPECT_EQ(Count(pickup.GetComponent<DropPickups>()->calls, "PickupStick"), 1);
   }
 }
