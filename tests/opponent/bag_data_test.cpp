@@ -37,6 +37,22 @@ std::string EnteredFromIdleBy(const Json& c, const std::string& parameter) {
   return "";
 }
 
+// Whether the state graph (state -> the states it leads to) takes `from` back to idle.
+bool LeadsToIdle(std::map<std::string, std::set<std::string>>& next, const std::string& from) {
+  std::set<std::string> seen{from};
+  std::vector<std::string> todo{from};
+  bool idle = from == "bagBodyIdle";
+  while (!todo.empty() && !idle) {
+    const std::string at = todo.back();
+    todo.pop_back();
+    for (const std::string& to : next[at]) {
+      idle = idle || to == "bagBodyIdle";
+      if (seen.insert(to).second) todo.push_back(to);
+    }
+  }
+  return idle;
+}
+
 TEST(BagBodyData, EveryAttackNameHasAStateItsBoolEnters) {
   const Json c = Controller();
   std::set<std::string> names;
@@ -87,18 +103,7 @@ TEST(BagBodyData, TheNamedStatesExistAndLeadBackToIdle) {
     if (t["from"] != "Any") next[t["from"]].insert(t["to"]);
   for (const char* name : {"bagBodyIdle", "B_supPunch", "B_dropKick", "B_preSequence", "BuppercutWindup"}) {
     SCOPED_TRACE(name);
-    std::set<std::string> seen{name};
-    std::vector<std::string> todo{name};
-    bool idle = std::string(name) == "bagBodyIdle";
-    while (!todo.empty() && !idle) {
-      const std::string at = todo.back();
-      todo.pop_back();
-      for (const std::string& to : next[at]) {
-        idle = idle || to == "bagBodyIdle";
-        if (seen.insert(to).second) todo.push_back(to);
-      }
-    }
-    EXPECT_TRUE(idle);
+    EXPECT_TRUE(LeadsToIdle(next, name));
   }
 }
 
@@ -121,18 +126,7 @@ TEST(BagBodyData, ModePosesAreReachableAndComeBack) {
   EXPECT_TRUE(next["B_dashOut"].empty()) << "the exam's dash never comes back";
   for (const char* pose : {"B_out", "B_angry", "B_rockUp", "B_celebrationA", "B_celebrationB", "B_getUp"}) {
     SCOPED_TRACE(pose);
-    std::set<std::string> seen{pose};
-    std::vector<std::string> todo{pose};
-    bool idle = false;
-    while (!todo.empty() && !idle) {
-      const std::string at = todo.back();
-      todo.pop_back();
-      for (const std::string& to : next[at]) {
-        idle = idle || to == "bagBodyIdle";
-        if (seen.insert(to).second) todo.push_back(to);
-      }
-    }
-    EXPECT_TRUE(idle);
+    EXPECT_TRUE(LeadsToIdle(next, pose));
   }
   for (const char* untouchable : {"BRage", "B_out", "dashOut"}) {
     SCOPED_TRACE(untouchable);
