@@ -41,6 +41,7 @@ inline constexpr std::string_view kIntroSkipZone = "IntroSkipZone";
 inline constexpr std::string_view kTouchExamples2 = "TouchExamples2";
 inline constexpr std::string_view kPlayerSprite = "Player_";  // the body's sprite object
 inline constexpr std::string_view kTouchExamples = "touchExamples";
+inline constexpr std::string_view kTouchExams = "TouchExams";
 inline constexpr std::string_view kStages = "Stages";  // parent of the stage backgrounds
 inline constexpr std::string_view kPlayerStats = "PlayerStats";
 inline constexpr std::string_view kDropManager = "DropManager";

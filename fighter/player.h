@@ -439,6 +439,10 @@ class Player : public engine::Component {
   // service call, in order; tests read it.
   std::vector<std::string> calls;
 
+  // --- tap targets ---
+  // The entry points' gate, for the taps on obstacles that start a move past the entry points.
+  bool InputLocked() const { return ControlsLocked(); }
+
  private:
   void FindHud();
   void FindServices();

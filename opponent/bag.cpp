@@ -36,17 +36,3 @@ void Bag::SetPlayerDamage(float amount) {
   playerDamage = amount;
 }
 
-void Bag::LowPunchTutorial() { RecordCall(calls, kOwner, "LowPunchTutorial"); }
-void Bag::TutorialToEndless() { RecordCall(calls, kOwner, "TutorialToEndless"); }
-void Bag::TellSpeReadyToTransish() { RecordCall(calls, kOwner, "TellSpeReadyToTransish"); }
-void Bag::BackInAttackMode() {
-  RecordCall(calls, kOwner, "BackInAttackMode");
-  // The revived fighter meets the bag attacking again, not left in its end state; a bag held in
-  // its lesson has no attack mode to go back to.
-  if (!spEnemy) {
-    MissingOnce("StatePatternEnemy on the bag");
-    return;
-  }
-  if (spEnemy->currentState == static_cast<IEnemyState*>(spEnemy->tutorialState.get())) return;
-  spEnemy->AttackMode();
-}

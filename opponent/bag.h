@@ -453,6 +453,25 @@ class Bag : public engine::Component {
   void ClobberingTime();
   void Celebrate();
 
+  // ---- Mode hand-overs: the timed sequences behind them (bag_handovers.cpp) ----
+  void NoTransishObstacle();
+  bool tutorialPunch = false;
+
+ private:
+  engine::Routine TransitionObstacleModeCor();
+  engine::Routine ExamObstacleModeCor(int exam);
+  engine::Routine NoTransishObstacleCor();
+  engine::Routine ClobberingCor();
+  engine::Routine LowPunchTutorialCor();
+  engine::Routine ReturnToFightCo();
+  engine::Routine CelebrationTransition();
+  engine::Routine DabTransition();
+  // Holds until the body shows the state; a bag without a body passes at once (logged).
+  engine::Routine WaitForBodyState(std::string state);
+  engine::RoutineHandle clobbering_;
+
+ public:
+
  private:
   // bag_guards.cpp, bag_attacks.cpp
   engine::Routine GuardCor(int which);

@@ -406,6 +406,3 @@ void Bag::UpdatePinkGlovesByDiffInRage(int diff) {
 
 void Bag::TurnPinkGlovesColor(float value) { SetGloveAlpha(value); }
 
-void Bag::TransitionExamObstacleMode(int /*mode*/) {
-  if (bodyAnimator) bodyAnimator->SetTrigger(BagBodyParam::kDashOut);
-}

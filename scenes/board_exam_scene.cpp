@@ -129,8 +129,9 @@ void BuildBoardExamScene(engine::Scene& scene) {
   BuildStageBackgrounds(scene).AddComponent<StagesExams>();
   scene.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
   engine::Object& fighter = BuildFighterBody(scene);
-  // The fight's touch zones, so the fighter moves and strikes here as in a fight.
-  fighter.GetComponent<Player>()->introCollider = BuildFighterTouchZones(scene);
+  // The fight's tap zones, so the fighter strikes here as in a fight; the skip and the movement
+  // swipes are the exam's own.
+  fighter.GetComponent<Player>()->introCollider = BuildFighterTouchZones(scene, FighterTouchLayout::kBoardExam);
 
   auto& manager = scene.CreateObject(std::string(BoardExamName::kExamManager)).AddComponent<ExamManager>();
   for (int type = 0; type < 3; ++type) {

@@ -2,6 +2,7 @@
 
 #include "common/scene_names.h"
 #include "common/stage_prop_names.h"
+#include "common/tap_target_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/item_touch.h"
+#include "fighter/touch_target.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/obstacle_templates.h"
 #include "scenes/fight/services_templates.h"
@@ -40,6 +43,7 @@ constexpr engine::Vec3 kDropShadowLocal{0, -0.58f, 0};  // on the floor line at 
 constexpr engine::Vec2 kDropBox{0.8f, 0.8f};
 constexpr engine::Vec3 kPickupRoot{-0.5f, -4.0f, 0};
 constexpr engine::Vec3 kPickupShadowLocal{0, -0.55f, 1};
+constexpr engine::Vec2 kPickupBox{1.2f, 1.2f};
 
 // The wooden dummy beside the sparring girls, its nine parts stacked from the base up (local
 // units of the dummy, which the sparring girls' scale shrinks with them).
@@ -119,10 +123,11 @@ engine::Prefab LevelTemplate() {
 engine::Prefab DropTemplate(engine::Resources::SpriteList itemSprites) {
   return {"Drop", [itemSprites](engine::Object& root) {
             root.transform().SetLocalPosition(kDropRoot);
-            auto& body = root.scene().CreateObject("dropItem", &root.transform());
+            auto& body = root.scene().CreateObject(std::string(TapTargetName::kDropItem), &root.transform());
             auto& drop = body.AddComponent<Drop>();
             drop.allSprites = itemSprites;
             body.AddComponent<engine::BoxCollider2D>().size = kDropBox;
+            body.AddComponent<ItemTouch>();
             body.AddComponent<engine::Animator>().SetController(engine::AnimatorController::Load("anim/drop_item.json"));
             Picture(body, kItemFolder, "item0", kItemSortingOrder);
             auto& shadow = root.scene().CreateObject("Shadow", &root.transform());
@@ -132,9 +137,13 @@ engine::Prefab DropTemplate(engine::Resources::SpriteList itemSprites) {
 }
 
 engine::Prefab PickupTemplate() {
-  return {"StickPickup", [](engine::Object& root) {
+  return {std::string(TapTargetName::kStickPrime), [](engine::Object& root) {
             root.transform().SetLocalPosition(kPickupRoot);
-            auto& stick = root.scene().CreateObject("stickPickup", &root.transform());
+            // The tap target holds the pickup as its first child, which a tap on it takes.
+            auto& target = root.scene().CreateObject(std::string(TapTargetName::kStickTarget), &root.transform());
+            target.AddComponent<TouchTarget>();
+            target.AddComponent<engine::BoxCollider2D>().size = kPickupBox;
+            auto& stick = root.scene().CreateObject(std::string(TapTargetName::kStickPickup), &target.transform());
             stick.AddComponent<DropPickups>();
             Picture(stick, kDropExtrasFolder, "stickPickup", kItemSortingOrder);
             auto& shadow = root.scene().CreateObject("Shadow", &root.transform());

@@ -10,8 +10,12 @@ class Transform;
 engine::Object& BuildFighterBody(engine::Scene& scene);
 // The HUD pieces the fighter finds at creation, on a canvas of their own.
 void BuildFighterHud(engine::Scene& scene);
+// Who takes the gestures. In the fight `touchExamples` owns the holds, swipes and the intro skip;
+// in the board exam `TouchExams` owns the skip and the movement swipes, and `touchExamples` keeps
+// only the heavy charges and the block, so each gesture reaches one handler.
+enum class FighterTouchLayout { kFight, kBoardExam };
 // The touch zones under "Main Camera"; returns the intro-skip zone's object.
-engine::Object& BuildFighterTouchZones(engine::Scene& scene);
+engine::Object& BuildFighterTouchZones(engine::Scene& scene, FighterTouchLayout layout = FighterTouchLayout::kFight);
 // The hearts, the charge balls' flashes and the quick-action icon, under the fighter's canvas.
 void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 // The damage glow, the grab check and the heavies' hitboxes, on the built fighter.

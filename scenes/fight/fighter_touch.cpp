@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "fighter/touch_examples.h"
 #include "fighter/touch_examples2.h"
+#include "fighter/touch_exams.h"
 #include "scenes/fight/fighter_parts.h"
 
 namespace {
@@ -78,17 +79,48 @@ void BuildTapZones(engine::Scene& scene, engine::Transform& camera) {
   Zone(scene, t, "stunCollider", kWholeScreen, false);
   root.AddComponent<TouchExamples2>();
 }
+
+// The board exam's own handler: the skip over the whole screen and the movement swipes, with the
+// other zones it names pointing at the matching zones of the fight's layout.
+engine::Object& BuildExamTouchZones(engine::Scene& scene, engine::Transform& camera, touchExamples& holds) {
+  engine::Object& root = scene.CreateObject(std::string(SceneName::kTouchExams), &camera);
+  engine::Transform& t = root.transform();
+  auto& exams = root.AddComponent<TouchExams>();
+  engine::BoxCollider2D& skip = Zone(scene, t, SceneName::kIntroSkipZone, kWholeScreen);
+  exams.anyKeySkipIntroCollider = skip;
+  exams.anyKeyCollider = skip;
+  // No hub switches the movement zone on here, so it is on from the start.
+  exams.movementCollider = Zone(scene, t, "movementCollider", kMovement);
+  exams.blockCollider = holds.blockCollider;
+  exams.heavyCollider = holds.heavyCollider;
+  exams.heavyUPCollider = holds.heavyUPCollider;
+  if (engine::Object* taps = scene.Find(SceneName::kTouchExamples2)) {
+    const auto zone = [taps](std::string_view name) -> engine::BoxCollider2D* {
+      engine::Transform* child = taps->transform().Find(name);
+      return child != nullptr ? child->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr;
+    };
+    exams.topCollider = zone("topCollider");
+    exams.airKickPlankCollider = zone("topCollider2");
+    exams.botCollider = zone("bottomCollider");
+    exams.bot2Collider = zone("bottomCollider2");
+  }
+  return skip.gameObject();
+}
 }  // namespace
 
-engine::Object& BuildFighterTouchZones(engine::Scene& scene) {
+engine::Object& BuildFighterTouchZones(engine::Scene& scene, FighterTouchLayout layout) {
   engine::Transform& camera = MainCamera(scene);
   engine::Object& root = scene.CreateObject(std::string(SceneName::kTouchExamples), &camera);
   engine::Transform& t = root.transform();
   auto& zones = root.AddComponent<touchExamples>();
-  engine::BoxCollider2D& skip = Zone(scene, t, SceneName::kIntroSkipZone, kWholeScreen);
-  zones.anyKeySkipIntroCollider = skip;
-  zones.movementCollider = Zone(scene, t, "movementCollider", kMovement);
-  zones.nunchakuOffSwipe = Zone(scene, t, "nunchakuOffSwipe", kNunchakuOff);
+  const bool fight = layout == FighterTouchLayout::kFight;
+  engine::BoxCollider2D* skip = nullptr;
+  if (fight) {
+    skip = &Zone(scene, t, SceneName::kIntroSkipZone, kWholeScreen);
+    zones.anyKeySkipIntroCollider = *skip;
+    zones.movementCollider = Zone(scene, t, "movementCollider", kMovement);
+    zones.nunchakuOffSwipe = Zone(scene, t, "nunchakuOffSwipe", kNunchakuOff);
+  }
   zones.heavyCollider = Zone(scene, t, "heavyCollider", kBottom);
   zones.heavyUPCollider = Zone(scene, t, "heavyUPCollider", kTop);
   // One box serves the block hold and the block release.
@@ -99,5 +131,6 @@ engine::Object& BuildFighterTouchZones(engine::Scene& scene) {
     zones.timedAttackCollider = slider->transform().GetChild(1)->gameObject().GetComponent<engine::BoxCollider2D>();
   }
   BuildTapZones(scene, camera);
-  return skip.gameObject();
+  if (!fight) return BuildExamTouchZones(scene, camera, zones);
+  return skip->gameObject();
 }

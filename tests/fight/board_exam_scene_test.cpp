@@ -1,7 +1,10 @@
 // The shipped board-exam scene: its named pieces, and a whole exam broken board by board.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/board_exam_names.h"
 #include "common/save_keys.h"
@@ -17,6 +20,9 @@
 #include "engine/store/prefs.h"
 #include "fight/exam_manager.h"
 #include "fight/target.h"
+#include "fighter/player.h"
+#include "fighter/touch_examples.h"
+#include "fighter/touch_exams.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -58,6 +64,70 @@ TEST_F(BoardSceneTest, SceneHoldsTheNamedPiecesInTheFightsFrame) {
   ASSERT_NE(fighter, nullptr);
   EXPECT_NEAR(fighter->transform().position().x, -2.22f, 1e-4);
   EXPECT_NEAR(fighter->transform().position().y, -4.42f, 1e-4);
+}
+
+// The exam's own touch handler owns the skip and the movement swipes; the fight's hold zones keep
+// only the heavy charges and the block, so no gesture reaches two handlers.
+TEST_F(BoardSceneTest, TheExamsTouchHandlerOwnsTheSkipAndTheMovement) {
+  Open();
+  engine::Object* examsObject = world.Find(SceneName::kTouchExams);
+  ASSERT_NE(examsObject, nullptr);
+  auto* exams = examsObject->GetComponent<TouchExams>();
+  ASSERT_NE(exams, nullptr);
+  EXPECT_TRUE(exams->enabled());
+  ASSERT_TRUE(exams->anyKeySkipIntroCollider && exams->movementCollider);
+  EXPECT_TRUE(exams->movementCollider->enabled()) << "no hub switches it on here";
+  auto* holds = world.Find(SceneName::kTouchExamples)->GetComponent<touchExamples>();
+  ASSERT_NE(holds, nullptr);
+  EXPECT_FALSE(holds->anyKeySkipIntroCollider);
+  EXPECT_FALSE(holds->movementCollider);
+  EXPECT_FALSE(holds->nunchakuOffSwipe);
+  ASSERT_TRUE(holds->heavyCollider && holds->heavyUPCollider && holds->blockCollider);
+  EXPECT_EQ(exams->heavyCollider.get(), holds->heavyCollider.get());
+  EXPECT_EQ(exams->heavyUPCollider.get(), holds->heavyUPCollider.get());
+  EXPECT_EQ(exams->blockCollider.get(), holds->blockCollider.get());
+  for (const auto* zone : {&exams->topCollider, &exams->botCollider, &exams->bot2Collider,
+                           &exams->airKickPlankCollider, &exams->anyKeyCollider}) {
+    EXPECT_TRUE(*zone);
+  }
+  auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  EXPECT_EQ(fighter->introCollider.get(), &exams->anyKeySkipIntroCollider->gameObject());
+}
+
+// The layout rule from the fighter's board spot: "LP" reaches only the high board and "LK" only
+// the low one, and every board is reached by one of the fighter's strikes as its data stands.
+TEST_F(BoardSceneTest, TheFightersStrikesReachTheBoardsTheLayoutPromises) {
+  world.prefs().SetInt(SaveKeys::kCurrentExam, 1);
+  Open();
+  run.StepSeconds(1.1);
+  std::vector<engine::Rect> boards;
+  for (int type = 0; type < 3; ++type) {
+    Target* target = TargetOf(type);
+    ASSERT_NE(target, nullptr) << type;
+    boards.push_back(target->GetComponent<engine::BoxCollider2D>()->WorldBox());
+  }
+  const auto reached = [&](std::string_view tag) {
+    std::set<int> out;
+    for (engine::Object* strike : world.FindAllWithTag(tag)) {
+      auto* box = strike->GetComponent<engine::BoxCollider2D>();
+      if (box == nullptr) continue;
+      for (int type = 0; type < 3; ++type)
+        if (box->WorldBox().Overlaps(boards[static_cast<std::size_t>(type)])) out.insert(type);
+    }
+    return out;
+  };
+  EXPECT_EQ(reached("LP"), std::set<int>{0});
+  EXPECT_EQ(reached("LK"), std::set<int>{2});
+  std::set<int> all;
+  for (std::string_view tag : {"LP", "LK", "Sweep", "HP", "HK", "HeavyUP", "TwistHitBox"}) {
+    for (int type : reached(tag)) all.insert(type);
+  }
+  EXPECT_TRUE(all.count(0) && all.count(2));
+  // The middle board waits for the launcher's and the twist kick's boxes; once the fighter has
+  // either, it must reach it.
+  if (!world.FindAllWithTag("HeavyUP").empty() || !world.FindAllWithTag("TwistHitBox").empty()) {
+    EXPECT_EQ(all, (std::set<int>{0, 1, 2}));
+  }
 }
 
 // Exam 1 at belt 1, every board in order with a light punch: belt 2 stored and the clear screen.

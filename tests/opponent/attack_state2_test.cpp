@@ -106,6 +106,9 @@ TEST_F(MachineTest, EachSpecialCodeActsOrPlaysItsEntryWhenItsGateIsShut) {
       EXPECT_EQ(enemy->currentState, enemy->obstacleState.get());
       EXPECT_FLOAT_EQ(main->waitForNextObstacleStateTimer, 0);
       EXPECT_TRUE(main->waitForNextObstacleState);
+      // The run, and with it the obstacle mode, starts once the bag's hand-over has played.
+      EXPECT_FALSE(bag->obstacleMode);
+      run.StepSeconds(2.5);
       EXPECT_TRUE(bag->obstacleMode);
     }
     world.random().ClearScript();

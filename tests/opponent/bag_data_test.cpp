@@ -37,6 +37,22 @@ std::string EnteredFromIdleBy(const Json& c, const std::string& parameter) {
   return "";
 }
 
+// Whether the state graph (state -> the states it leads to) takes `from` back to idle.
+bool LeadsToIdle(std::map<std::string, std::set<std::string>>& next, const std::string& from) {
+  std::set<std::string> seen{from};
+  std::vector<std::string> todo{from};
+  bool idle = from == "bagBodyIdle";
+  while (!todo.empty() && !idle) {
+    const std::string at = todo.back();
+    todo.pop_back();
+    for (const std::string& to : next[at]) {
+      idle = idle || to == "bagBodyIdle";
+      if (seen.insert(to).second) todo.push_back(to);
+    }
+  }
+  return idle;
+}
+
 TEST(BagBodyData, EveryAttackNameHasAStateItsBoolEnters) {
   const Json c = Controller();
   std::set<std::string> names;
@@ -87,18 +103,37 @@ TEST(BagBodyData, TheNamedStatesExistAndLeadBackToIdle) {
     if (t["from"] != "Any") next[t["from"]].insert(t["to"]);
   for (const char* name : {"bagBodyIdle", "B_supPunch", "B_dropKick", "B_preSequence", "BuppercutWindup"}) {
     SCOPED_TRACE(name);
-    std::set<std::string> seen{name};
-    std::vector<std::string> todo{name};
-    bool idle = std::string(name) == "bagBodyIdle";
-    while (!todo.empty() && !idle) {
-      const std::string at = todo.back();
-      todo.pop_back();
-      for (const std::string& to : next[at]) {
-        idle = idle || to == "bagBodyIdle";
-        if (seen.insert(to).second) todo.push_back(to);
-      }
-    }
-    EXPECT_TRUE(idle);
+    EXPECT_TRUE(LeadsToIdle(next, name));
+  }
+}
+
+// The mode poses: the rage exit comes from any state after every hurt (a hurt only delays it),
+// the out pose and the dash hold the bag untouchable, and every other mode pose returns to idle.
+TEST(BagBodyData, ModePosesAreReachableAndComeBack) {
+  const Json c = Controller();
+  const Json& transitions = Layer(c)["transitions"];
+  long rage = -1, lastHurt = -1;
+  std::map<std::string, std::set<std::string>> next;
+  for (std::size_t k = 0; k < transitions.size(); ++k) {
+    const Json& t = transitions[k];
+    if (t["from"] == "Any" && t["to"] == "BRage") rage = static_cast<long>(k);
+    if (t["from"] == "Any" && t.value("canTransitionToSelf", false)) lastHurt = static_cast<long>(k);
+    if (t["from"] != "Any") next[t["from"]].insert(t["to"]);
+  }
+  ASSERT_GE(rage, 0);
+  EXPECT_GT(rage, lastHurt);
+  EXPECT_EQ(next["BRage"], std::set<std::string>{"B_out"});
+  EXPECT_TRUE(next["B_dashOut"].empty()) << "the exam's dash never comes back";
+  for (const char* pose : {"B_out", "B_angry", "B_rockUp", "B_celebrationA", "B_celebrationB", "B_getUp"}) {
+    SCOPED_TRACE(pose);
+    EXPECT_TRUE(LeadsToIdle(next, pose));
+  }
+  for (const char* untouchable : {"BRage", "B_out", "dashOut"}) {
+    SCOPED_TRACE(untouchable);
+    std::set<std::string> off;
+    for (const Json& k : c["clips"][untouchable]["toggles"])
+      if (k["value"] == false && k["time"] == 0) off.insert(k["path"]);
+    EXPECT_EQ(off, (std::set<std::string>{"BagColliders/topHurtBox", "BagColliders/bottomHurtBox"}));
   }
 }
 

@@ -181,23 +181,23 @@ TEST_F(DuelTest, TheFirstObstacleSpecialHandsOverAndComesBack) {
   const double start = Now();
   ASSERT_TRUE(RunUntil([&] { return Count(director->calls, "SpawnXAmount") > 0; }, start + 5));
   EXPECT_EQ(director->calls.front(), "SpawnXAmount(14)");
-  EXPECT_NEAR(Now() - start, 0, 0.05);  // the run starts as the bag leaves
+  // The bag rages out first: its rage pose from the next frame, 0.5 s, the zoom-out, 1.4 s.
+  EXPECT_NEAR(Now() - start, 1.9, 0.05);
+  const double spawned = Now();
   ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, start + 30));
-  // The director's timeline: 14 objects 1.1 s apart after its 1 s lead-in, then the tree's pattern;
-  // then the fighter's roll back in to its spot (it stands there already) and its 0.4 s settle.
-  // The obstacles that reach the fighter freeze the frame as they hurt, and the roll waits for
-  // the fighter to stand idle again, so the hand-back may come up to a couple of seconds later.
-  EXPECT_GE(Now() - start, 19.8 + 0.4 - 0.05);
-  EXPECT_LE(Now() - start, 19.8 + 0.4 + 2.5);
+  // 14 objects 1.1 s apart after the 1 s lead-in, then a finishing pattern: the barrels that reach
+  // the fighter roll loot from the same draws, so which pattern finishes is not pinned here.
+  EXPECT_GE(Now() - spawned, 19.8 - 0.05);
+  EXPECT_LE(Now() - spawned, 26.0 + 0.05);
   EXPECT_EQ(Count(enemy->calls, "DoneSpawningBarrels"), 1);
-  EXPECT_EQ(world.random().scriptedIntsLeft(), 0u);
 }
 
 TEST_F(DuelTest, TenHitsBreakAStoneSpecial) {
   Load();
   ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, 10));
   bag->ClobberingTime();
-  ASSERT_EQ(enemy->currentState, enemy->rockState.get());
+  // The stone-up plays first, from the idle pose.
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->rockState.get(); }, Now() + 2));
   for (int hit = 0; hit < 10 && enemy->currentState == enemy->rockState.get(); ++hit) {
     bag->HurtHigh();
     run.StepSeconds(0.5);

@@ -162,6 +162,7 @@ TEST_F(MachineTest, AnObstacleRunHandsBackThroughTheFightersRoll) {
   world.random().ScriptInts({0});
   main->BagSpecialAttack();
   ASSERT_EQ(enemy->currentState, enemy->obstacleState.get());
+  run.StepSeconds(2.5);  // the hand-over plays before the run starts
   EXPECT_TRUE(bag->obstacleMode);
   enemy->DoneSpawningBarrels();
   EXPECT_EQ(Calls(bag->calls, "TransitionBackIn"), 1);

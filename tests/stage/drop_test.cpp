@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "common/save_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "fight/ui_manager.h"
@@ -16,6 +18,9 @@
 
 namespace {
 constexpr float kFrame = static_cast<float>(1.0 / 60.0);
+long CountOf(const std::vector<std::string>& calls, const std::string& entry) {
+  return std::count(calls.begin(), calls.end(), entry);
+}
 }
 
 struct DropTest : ObstacleTest {
@@ -78,6 +83,22 @@ TEST_F(DropTest, ATapCountsOnlyFromOnePointFourSecondsAndOnlyOnce) {
   drop.ItemClick();
   drop.ItemClick();  // the finger-up and the tap of one touch
   EXPECT_EQ(Since(player->calls, from), (std::vector<std::string>{"AddHealth(1)", "ItemClickAudio"}));
+}
+
+// Through the drop's own tap target: a real tap before 1.4 s collects nothing; one after it, whose
+// finger-up and tap both reach the item, credits it once.
+TEST_F(DropTest, ARealTapOnTheItemCollectsItOnce) {
+  Drop& drop = SpawnDrop(3);
+  const std::size_t from = player->calls.size();
+  run.StepSeconds(1.2);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 0);
+  run.StepSeconds(0.3);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 1);
+  EXPECT_EQ(CountOf(drop.calls, "ItemClick"), 1);
+  engine::TapAt(run, engine::ScreenPointOf(world, drop.transform().position()));
+  EXPECT_EQ(CountOf(Since(player->calls, from), "AddHealth(1)"), 1);
 }
 
 TEST_F(DropTest, EachItemKindCreditsItsEffect) {
@@ -163,8 +184,8 @@ TEST_F(DropTest, EachNewDropTakesTheNextIndex) {
 TEST_F(DropTest, PickedStickHidesThenGoes) {
   drops->SpawnInteractableItem();
   run.StepFrame();
-  engine::Object* root = Copies("StickPickup").at(0);
-  auto& pickup = *root->transform().GetChild(0)->gameObject().GetComponent<DropPickups>();
+  engine::Object* root = Copies("StickPrime").at(0);
+  auto& pickup = *root->transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<DropPickups>();
   EXPECT_FLOAT_EQ(pickup.shadow->transform().position().y, -4.55f);
   pickup.StartRoutine(pickup.PickupStick());
   run.StepFrames(5);
@@ -172,9 +193,9 @@ TEST_F(DropTest, PickedStickHidesThenGoes) {
   run.StepFrames(2);
   EXPECT_FALSE(pickup.spriteRenderer->enabled());
   run.StepFrames(4);
-  EXPECT_EQ(Copies("StickPickup").size(), 1u);
+  EXPECT_EQ(Copies("StickPrime").size(), 1u);
   run.StepFrames(2);
-  EXPECT_TRUE(Copies("StickPickup").empty());
+  EXPECT_TRUE(Copies("StickPrime").empty());
 }
 
 // The obstacle roll: one drop, no lucky repeat; most land 3 left of the defeat point.
@@ -185,7 +206,7 @@ TEST_F(StageTest, ObstacleRollPlacesItsItemAndNeverRepeats) {
     engine::Vec3 at;
   };
   const Case cases[] = {
-      {0, "StickPickup", {-0.5f, -4.0f, 0}},
+      {0, "StickPrime", {-0.5f, -4.0f, 0}},
       {25, "Drop", {-0.2f, -5.4f, 0}},   // money1
       {110, "Drop", {-0.2f, -5.4f, 0}},  // nunchaku
       {145, "Drop", {2.8f, -5.4f, 0}},   // blueCoin

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "engine/input/scripted_touches.h"
+#include "engine/physics/box_collider_2d.h"
 #include "fight/ui_manager.h"
 #include "obstacle_fixture.h"
 #include "opponent/attack_state2.h"
 #include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
+#include "stage/barrel.h"
 #include "stage/crate.h"
+#include "stage/drop.h"
+#include "stage/drop_pickups.h"
+#include "fighter/touch_target.h"
 
 namespace {
 // Warnings written by the obstacle run's own classes.
@@ -171,7 +176,8 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   r.holdHealth = true;
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->obstacleState.get(); }, 120));
-  ASSERT_FALSE(director->calls.empty());
+  // The bag rages out and the view zooms out before the run starts.
+  ASSERT_TRUE(r.RunUntil([&] { return !director->calls.empty(); }, r.Now() + 3));
   int objects = 0;
   ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &objects), 1) << director->calls.back();
   EXPECT_GE(objects, 14);
@@ -240,16 +246,20 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   EXPECT_GT(Count(sounds, "PlayChairBreak") + Count(sounds, "PlayGlassBreak") + Count(sounds, "PlayIceBreak"), 0);
 }
 
-// Belt exam 2 at belt 2 against the real bag: the crate from SpawnCrate and four punches tapped
-// on their zone promote the belt once, store the exam's stars and queue one celebration.
+// Belt exam 2 at belt 2 against the real bag: its own exam hand-over, then the crate from
+// SpawnCrate and four punches tapped on their zone promote the belt once, store the exam's stars
+// and queue one celebration.
 TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
   RealBagRun r{2, 2};
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
   auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
-  ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->attackState2.get(); }, 10));
-  // The duel hands over to the obstacle state, as the exam's course does; the course itself stays
-  // out, so only the crate stands in the lane.
-  r.enemy->attackState2->ToObstacleState2();
+  // The bag dashes out at once; 5.5 s after its set-up the obstacle state takes over and the
+  // course is asked for.
+  ASSERT_TRUE(r.RunUntil([&] { return Count(director->calls, "SpawnExam(0)") > 0; }, 7));
+  EXPECT_NEAR(r.Now(), 5.5, 2 * kFrame);
+  EXPECT_EQ(r.enemy->currentState, r.enemy->obstacleState.get());
+  // The course itself stays out, so only the crate stands in the lane.
+  director->StopAllRoutines();
   r.RunUntil([] { return false; }, r.Now() + 1);
   const std::size_t hubFrom = hub->calls.size();
   director->StartRoutine(director->SpawnCrate());
@@ -268,4 +278,150 @@ TEST(CrateScenarioTest, TheExamCratePromotesTheBeltAndCelebratesOnce) {
   EXPECT_EQ(Count(hubCalls, "QueueCelebrationScreen"), 1);
   r.Collect();
   EXPECT_EQ(r.warnings, std::vector<std::string>{});
+}
+
+// Scenario "exam_courses": belt exams 2, 5 and 8 from the stored exam, through the bag's own
+// hand-over. The course is asked for 5.5 s after the bag's set-up and runs its table on the
+// scaled clock to one crate; nobody answers the course, so the fighter goes down, and four light
+// punches from a test hitbox break the crate and show the next belt's colour.
+TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
+  struct Case {
+    int exam;
+    int course;
+    const char* first;
+    std::vector<std::pair<std::string, double>> starts;
+    double crate;
+  };
+  const std::vector<Case> cases = {
+      {2, 0, "SpawnExamPattern3",
+       {{"SpawnExamPattern4", 14.7}, {"SpawnExamPattern5", 28.55}, {"SpawnRandomExam", 41.51},
+        {"SpawnExamPattern1", 51.31}, {"SpawnExamPattern9", 62.61}, {"SpawnCrate", 70.91}},
+       71.91},
+      {5, 1, "SpawnSecondExamPattern1",
+       {{"SpawnExamPattern2", 20.1}, {"SpawnDodgeBallPatternExam2", 27.5}, {"SpawnRandomExam", 48.8},
+        {"SpawnSecondExamPattern2", 60.8}, {"SpawnCrate", 68.0}},
+       69.0},
+      {8, 2, "SpawnThirdExamPattern1",
+       {{"SpawnThirdExamPattern2", 13.3}, {"SpawnRandomExam", 29.6}, {"SpawnThirdExamPattern3", 57.0},
+        {"SpawnCrate", 78.3}},
+       79.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exam);
+    RealBagRun r{c.exam};
+    auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
+    auto* hub = r.world.FindWithTag(ObjectTag::kUIManager)->GetComponent<UIManager>();
+    const std::string spawnExam = "SpawnExam(" + std::to_string(c.course) + ")";
+    ASSERT_TRUE(r.RunUntil([&] { return Count(director->calls, spawnExam) > 0; }, 7));
+    EXPECT_NEAR(r.Now(), 5.5, 2 * kFrame);
+    EXPECT_EQ(r.enemy->currentState, r.enemy->obstacleState.get());
+    // The course's trace on the scaled clock, from SpawnExam on.
+    const double origin = r.Now();
+    std::size_t seen = director->calls.size();
+    std::vector<std::pair<double, std::string>> trace;
+    while (r.Now() < origin + c.crate + 0.5) {
+      r.Step();
+      for (; seen < director->calls.size(); ++seen) trace.emplace_back(r.Now() - origin, director->calls[seen]);
+    }
+    const auto first = [&](const std::string& what) {
+      for (const auto& [at, call] : trace)
+        if (call == what) return at;
+      return -1.0;
+    };
+    EXPECT_NEAR(first(std::string("Start(") + c.first + ")"), 1.0, kFrame);
+    for (const auto& [name, at] : c.starts) EXPECT_NEAR(first("Start(" + name + ")"), at, kFrame) << name;
+    EXPECT_NEAR(first("Spawn(Crate)"), c.crate, kFrame);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const auto& t) { return t.second == "Spawn(Crate)"; }), 1);
+    EXPECT_EQ(Count(r.enemy->calls, "DoneSpawningBarrels"), 0) << "a course never hands back";
+    EXPECT_GT(trace.size(), 40u);
+    EXPECT_TRUE(r.fighter->KnockOutBool) << "nobody answered the course";
+    Crate* crate = r.world.FindObjectOfType<Crate>();
+    ASSERT_NE(crate, nullptr);
+
+    // Four light punches from a test hitbox over the crate's box, each switched on anew.
+    engine::Object& fist = r.world.activeScene()->CreateObject("TestFist");
+    fist.tag = "LP";
+    fist.transform().SetPosition(crate->transform().position() + engine::Vec3{0, 3, 0});
+    auto& box = fist.AddComponent<engine::BoxCollider2D>();
+    box.size = {0.5f, 0.5f};
+    box.SetEnabled(false);
+    const std::size_t hubFrom = hub->calls.size();
+    for (int punch = 0; punch < 4; ++punch) {
+      box.SetEnabled(true);
+      r.RunUntil([] { return false; }, r.Now() + 0.1);
+      box.SetEnabled(false);
+      r.RunUntil([] { return false; }, r.Now() + 0.4);
+    }
+    r.RunUntil([] { return false; }, r.Now() + 2);
+    const std::vector<std::string> hubCalls = ObstacleTest::Since(hub->calls, hubFrom);
+    EXPECT_EQ(Count(hubCalls, "SetAchievableBeltColor(" + std::to_string(c.exam + 1) + ")"), 1);
+  }
+}
+
+namespace {
+Barrel* NewestCopy(const ObstacleTest& t, const char* templateName) {
+  const std::vector<engine::Object*> copies = t.Copies(templateName);
+  return copies.empty() ? nullptr : copies.back()->GetComponent<Barrel>();
+}
+constexpr engine::Vec2 kParryLeftZone{270, 1152};
+template <class Pred>
+bool RunFramesUntil(engine::HeadlessRunner& run, Pred done, int frames) {
+  for (int f = 0; f < frames && !done(); ++f) run.StepFrame();
+  return done();
+}
+}  // namespace
+
+// The stage run's taps: the left parry zone tapped as a dodge ball comes parries it, a tap on the
+// parried ball where it lands kicks it back as a heavy blow that breaks the barrel behind it, and
+// a tap on what the barrel drops collects it once.
+TEST_F(ObstacleTest, TapsParryADodgeBallKickItBackAndCollectTheLoot) {
+  engine::Object* parryBox = world.Find("leftParryBox");
+  ASSERT_NE(parryBox, nullptr);
+  const float parryRight = parryBox->GetComponent<engine::BoxCollider2D>()->WorldBox().xMax();
+  director->SpawnDodgeBall(3);
+  Barrel* ball = NewestCopy(*this, "Dodgeball");
+  ASSERT_NE(ball, nullptr);
+  run.StepFrame();  // its set-up
+  ASSERT_TRUE(ball->collider);
+  bool tapped = false;
+  for (int frame = 0; frame < 300 && !ball->parrydDodgeBallBl; ++frame) {
+    const float gap = ball->collider->WorldBox().x - parryRight;
+    if (!tapped && gap < 1.2f) {
+      engine::TapAt(run, kParryLeftZone);
+      tapped = true;
+      continue;
+    }
+    run.StepFrame();
+  }
+  ASSERT_TRUE(ball->parrydDodgeBallBl) << "the tap on the ball parried it";
+  run.StepSeconds(1.2);  // its flight back to the fighter's front
+  auto* tap = ball->tapTarget->GetComponent<TouchTarget>();
+  EXPECT_EQ(tap->TypePlank(), 15) << (tap->calls.empty() ? std::string("no SetType") : tap->calls.back());
+
+  director->SpawnBarrel(1);
+  Barrel* barrel = NewestCopy(*this, "Barrel");
+  ASSERT_NE(barrel, nullptr);
+  const std::size_t soundsFrom = audio->calls.size(), dropsFrom = drops->calls.size();
+  run.StepSeconds(0.3);
+  engine::TapAt(run, engine::ScreenPointOf(world, ball->transform().position()));
+  ASSERT_TRUE(RunFramesUntil(run, [&] { return ball->gameObject().tag == "Heavy"; }, 60)) << "the tap kicked the ball";
+  ASSERT_TRUE(RunFramesUntil(run, [&] { return barrel->broken; }, 120)) << "the kicked ball broke the barrel";
+  EXPECT_EQ(Count(Since(audio->calls, soundsFrom), "PlayChairBreak"), 1);
+  EXPECT_EQ(Count(Since(drops->calls, dropsFrom), "SpawnItem(1,2)"), 1);
+
+  // The loot settles and becomes tappable; one tap on it takes it, once.
+  run.StepSeconds(1.6);
+  const std::vector<engine::Object*> loot = Copies("Drop");
+  const std::vector<engine::Object*> sticks = Copies("StickPrime");
+  ASSERT_EQ(loot.size() + sticks.size(), 1u);
+  if (!loot.empty()) {
+    Drop* drop = loot[0]->transform().GetChild(0)->gameObject().GetComponent<Drop>();
+    engine::TapAt(run, engine::ScreenPointOf(world, drop->transform().position()));
+    engine::TapAt(run, engine::ScreenPointOf(world, drop->transform().position()));
+    EXPECT_EQ(Count(drop->calls, "ItemClick"), 1);
+  } else {
+    engine::Object& pickup = sticks[0]->transform().GetChild(0)->GetChild(0)->gameObject();
+    engine::TapAt(run, engine::ScreenPointOf(world, pickup.transform().position()));
+    EXPECT_EQ(Count(pickup.GetComponent<DropPickups>()->calls, "PickupStick"), 1);
+  }
 }
