@@ -69,7 +69,9 @@ TEST(BagLifecycleData, TheKnockOutLeavesIdleFirstAndTheHurtsStayAheadOfTheBreak)
   long lastHurt = -1;
   for (std::size_t i = 0; i < ts.size(); ++i) {
     const std::string to = ts[i]["to"];
-    const bool mine = to == BagBodyState::kBroken || to == BagBodyState::kJumpIn || to == BagBodyState::kStunned;
+    // The break, jump-in and stun, and the mode hand-overs' poses after them, are not hurts.
+    const bool mine = to == BagBodyState::kBroken || to == BagBodyState::kJumpIn || to == BagBodyState::kStunned ||
+                      to == "BRage" || to == "B_dashOut" || to == "B_angry";
     if (ts[i]["from"] == "Any" && !mine) lastHurt = static_cast<long>(i);
   }
   const long broken = IndexOf(ts, "Any", std::string(BagBodyState::kBroken));

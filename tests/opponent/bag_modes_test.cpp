@@ -65,8 +65,10 @@ TEST_F(BagModesTest, TheObstacleHandOverRagesOutZoomsOutAndStartsTheRun) {
   EXPECT_FALSE(HurtBoxesOn()) << "the bag is untouchable while it is out";
   enemy->DoneSpawningBarrels();
   run.StepFrames(3);
+  EXPECT_EQ(BodyState(), std::string(BagBodyState::kJumpIn)) << "the bag jumps back in";
+  // Back in its fight once the fighter has rolled in to its spot and settled.
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentState == enemy->attackState2.get(); }, Now() + 3));
   EXPECT_EQ(BodyState(), std::string(BagBodyState::kIdle));
-  EXPECT_EQ(enemy->currentState, enemy->attackState2.get());
   EXPECT_FALSE(bag->obstacleMode);
 }
 

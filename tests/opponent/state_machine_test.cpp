@@ -167,10 +167,11 @@ TEST_F(MachineTest, AnObstacleRunHandsBackThroughTheFightersRoll) {
   enemy->DoneSpawningBarrels();
   EXPECT_EQ(Calls(bag->calls, "TransitionBackIn"), 1);
   EXPECT_EQ(Calls(player->calls, "RollBackIn"), 1);
-  // The fighter rolls back to its spot and settles 0.4 s before the fight resumes.
+  // The fighter rolls back in from where the hand-over's roll took it, and settles 0.4 s at its
+  // spot before the fight resumes.
   run.StepSeconds(0.4);
   EXPECT_EQ(enemy->currentState, enemy->obstacleState.get());
-  run.StepSeconds(0.1);
+  for (int frame = 0; frame < 180 && enemy->currentState != main; ++frame) run.StepFrame();
   EXPECT_EQ(enemy->currentState, main);
   EXPECT_FALSE(bag->obstacleMode);
 
