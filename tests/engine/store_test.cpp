@@ -31,41 +31,30 @@ class Peek {
   Peek& operator=(const Peek&) = delete;
 
   // "<storage class>:<value as text>", or nothing when the row is absent.
-  std::optional<std::string> Row(const std::string& key) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT typeof(value), value FROM prefs WHERE key = ?1", -1, &s, nullptr);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::optional<std::string> out;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + ":" +
-            reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    }
-    sqlite3_finalize(s);
-    return out;
-  }
+  std::optional<std::string> Row(const std::string& key) { return Typed("prefs", key); }
   int Rows() { return Int("SELECT count(*) FROM prefs"); }
   int AsideRows() { return Int("SELECT count(*) FROM prefs_set_aside"); }
   // The set-aside copy of `key`, as Row; blobs in hex.
-  std::optional<std::string> Aside(const std::string& key) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_,
-                       "SELECT typeof(value), CASE typeof(value) WHEN 'blob' THEN hex(value) ELSE value END "
-                       "FROM prefs_set_aside WHERE key = ?1",
-                       -1, &s, nullptr);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::optional<std::string> out;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + ":" +
-            reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    }
-    sqlite3_finalize(s);
-    return out;
-  }
+  std::optional<std::string> Aside(const std::string& key) { return Typed("prefs_set_aside", key); }
   // Changes whenever another connection commits to the file.
   int DataVersion() { return Int("PRAGMA data_version"); }
   bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
  private:
+  std::optional<std::string> Typed(const std::string& table, const std::string& key) {
+    const std::string sql = "SELECT typeof(value), CASE typeof(value) WHEN 'blob' THEN hex(value) ELSE value END FROM " +
+                            table + " WHERE key = ?1";
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<std::string> out;
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + ":" +
+            reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    }
+    sqlite3_finalize(s);
+    return out;
+  }
   int Int(const char* sql) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
