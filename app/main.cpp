@@ -1,5 +1,6 @@
 // The game's entry point: sets up one world from the command line, opens the start-up scene (or,
 // with --demo, the window demo) and runs the frame loop in a window, or headless.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,21 +33,28 @@ engine::ServicesConfig ServicesFor(const AppOptions& o, const std::string& dataF
 int RunHeadless(engine::World& world, const AppOptions& o) {
   world.sceneManager().LoadNow(0);
   engine::HeadlessRunner runner(world);
-  runner.StepFrames(o.frames >= 0 ? o.frames : AppOptions::kDefaultHeadlessFrames);
+  runner.StepFrames(o.FramesToRun());
   world.NotifyApplicationQuit();
   return EXIT_SUCCESS;
+}
+
+// Said on stderr whatever the log settings: the run never starts.
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE.png] [--dev] [--demo] "
+                       "[--data-dir DIR]\n", why.c_str());
+  return AppOptions::kBadCommandLine;
 }
 
 int RunWindow(engine::World& world, const AppOptions& o) {
 #ifdef DOJO_WITH_SDL
   auto runner = engine::SdlRunner::Open(world);
   if (!runner) {
-    engine::Log::Warn("app: no window could be opened; try --headless");
+    std::fprintf(stderr, "game: no window could be opened (no display?); run with --headless\n");
     return EXIT_FAILURE;
   }
   // After the window: the scene's sounds must find the mixer already in place.
   world.sceneManager().LoadNow(0);
-  return runner->Run(o.frames, o.screenshot);
+  return runner->Run(o.FramesToRun(), o.screenshot);
 #else
   (void)world;
   (void)o;
@@ -55,10 +63,29 @@ int RunWindow(engine::World& world, const AppOptions& o) {
 #endif
 }
 
+// A picture without a window: the window backend draws into an invisible window of its
+// software renderer, with no sound device.
+bool PrepareOffscreen() {
+#ifdef DOJO_WITH_SDL
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const AppOptions options = AppOptions::Parse(argc, argv);
+  if (!options.error.empty()) return Refuse(options.error);
+  const bool offscreenShot = options.headless && !options.screenshot.empty();
+  if (offscreenShot && !PrepareOffscreen()) {
+    return Refuse("--screenshot cannot draw in this build without the window backend; run build/release/app/game "
+                  "--headless --screenshot FILE instead");
+  }
   const std::filesystem::path dataFolder = engine::DataFolder::Resolve(argc, argv);
   engine::DataFolder::Create(dataFolder);
   engine::WorldOptions worldOptions;
@@ -71,5 +98,5 @@ int main(int argc, char** argv) {
   } else {
     RegisterGameScenes(world.sceneManager());
   }
-  return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
+  return options.headless && !offscreenShot ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -152,7 +152,7 @@ void UIManager::WriteTexts() {
   if (auto name = FindLabel(HudName::kCurName)) {
     // The name is the player's own text: it must not restyle the HUD.
     name->richText = false;
-    name->text = PlayerName::UpperAscii(currentName);
+    name->text = PlayerName::UpperAscii(PlayerName::Shown(currentName));
   }
   SetLabel(FindLabel(HudName::kMoneyAmount), std::to_string(money));
   SetLabel(FindLabel(HudName::kMoneyAmount2), std::to_string(money));

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
+#include "fight/player_name.h"
 
 namespace {
 constexpr const char* kNewName = "NAME";
@@ -46,7 +47,7 @@ void Leaderboard::Draw() {
     }
     if (name != nullptr) {
       name->richText = false;
-      name->text = correspondingNameValues[static_cast<std::size_t>(i)];
+      name->text = PlayerName::Shown(correspondingNameValues[static_cast<std::size_t>(i)]);
     }
     missing = missing || score == nullptr || name == nullptr;
   }

@@ -1,9 +1,11 @@
 #include "presentation/services_settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_excerpt.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -41,10 +43,14 @@ ServicesSettings ServicesSettings::Load(const std::string& path) {
     return settings;
   }
   Json root;
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
   try {
-    root = Json::parse(in);
+    root = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    Warn(path, "is not valid JSON at " + engine::DescribeJsonError(text, e.byte > 0 ? e.byte - 1 : 0, e.what()));
+    return settings;
   } catch (const Json::exception& e) {
-    Warn(path, std::string("is not valid JSON (") + e.what() + ")");
+    Warn(path, "is not valid JSON (" + engine::EscapedExcerpt(e.what(), 160) + ")");
     return settings;
   }
   if (!root.is_object()) {

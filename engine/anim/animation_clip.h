@@ -3,7 +3,7 @@
 // seconds. Immutable once its controller has loaded.
 //
 // Contract:
-// - length >= 0.001 s (the loader refuses anything else); every key time lies in [0, length].
+// - 0.001 s <= length <= 60 s (the loader refuses anything else); every key time lies in [0, length].
 // - frames, events and toggles are sorted by time (listed order among equal times).
 // - cues() merges events and toggle keys in the order they are played: by time, toggles before
 //   events at the same time, so an event handler sees what the clip keys for that moment.

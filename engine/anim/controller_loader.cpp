@@ -12,6 +12,10 @@ using namespace json_fields;
 namespace {
 
 constexpr const char* kAnyState = "Any";
+// A state plays at a sane multiple of its clip's pace or stands still (0); 1e-300 would freeze
+// the fighter in its first frame and 1e300 would skip every event of a clip in one frame.
+constexpr double kMinStateSpeed = 0.001;
+constexpr double kMaxStateSpeed = 1000.0;
 
 std::optional<ParameterType> TypeNamed(const std::string& name) {
   if (name == "bool") return ParameterType::Bool;
@@ -133,8 +137,12 @@ void ControllerLoader::ReadState(const Json& item, const std::string& place) {
     state.clip = EmptyClip();
   }
   if (const Json* s = Member(item, "speed")) {
-    if (!Float(s)) return Bad(place, "\"speed\" must be a number");
-    state.speed = *Float(s);
+    const auto speed = Number(s);  // checked before the cut to float, which would make 1e-300 a 0
+    if (!speed || (*speed != 0 && (*speed < kMinStateSpeed || *speed > kMaxStateSpeed))) {
+      return Bad(place, "\"speed\" must be 0 or a number between " + ShortNumber(kMinStateSpeed) + " and " +
+                            ShortNumber(kMaxStateSpeed));
+    }
+    state.speed = static_cast<float>(*speed);
   }
   if (const Json* p = Member(item, "speedParameter")) {
     const auto param = String(p);

@@ -35,7 +35,7 @@
 //
 // - Parameters: type bool | trigger | int | float; "default" may be left out (false / 0).
 // - Only layer 0 runs; further layers are accepted and ignored. "defaultState" defaults to the
-//   first state. A state without "clip" plays an empty 1 s clip; "speed" defaults to 1, "loop"
+//   first state. A state without "clip" plays an empty 1 s clip; "speed" (0, or 0.001 to 1000) defaults to 1, "loop"
 //   to false. The state name "Any" is reserved for transitions from any state.
 // - Transitions are tested in listed order, those from "Any" among the others; the first whose
 //   conditions all hold and whose "exitTime" (normalised, counting loops: 1.3 = 1.3 clip
@@ -44,7 +44,7 @@
 // - Conditions: {"parameter": P} alone means a trigger is set or a bool is true; "is": true/false
 //   for a bool (true for a trigger); "equals" / "greater" / "less" for an int; "greater" /
 //   "less" for a float.
-// - Clips: "length" in seconds (at least 0.001) is required; key times lie in 0..length. An event carries
+// - Clips: "length" in seconds (0.001 to 60) is required; key times lie in 0..length. An event carries
 //   at most one of "int", "float", "string", "bool". A toggle's "path" is relative to the
 //   animator's object ("" or left out: the object itself); "target" "collider" switches the
 //   BoxCollider2D on that object, "active" the object itself.

@@ -16,6 +16,9 @@ namespace {
 constexpr double kEmptyClipLength = 1.0;
 // Shorter clips would make the loop arithmetic meaningless; no authored clip is near this.
 constexpr double kMinClipLength = 0.001;
+// A fight animation runs for seconds; a clip of minutes is a typo that would hold the fighter
+// in one move for the rest of the fight.
+constexpr double kMaxClipLength = 60.0;
 
 // Reads the event's optional argument; false when there are several or one is of the wrong kind.
 bool ReadArgument(const Json& item, AnimationEvent& e) {
@@ -57,7 +60,10 @@ void ControllerLoader::ReadClips(const Json& clips) {
 
 void ControllerLoader::ReadClip(const std::string& name, const Json& item, const std::string& place) {
   const auto length = Number(Member(item, "length"));
-  if (!length || *length < kMinClipLength) return Bad(place, "needs a \"length\" of at least 0.001 s");
+  if (!length || *length < kMinClipLength || *length > kMaxClipLength) {
+    return Bad(place, "needs a \"length\" between " + ShortNumber(kMinClipLength) + " and " +
+                          ShortNumber(kMaxClipLength) + " s");
+  }
   AnimationClip clip(name, *length);
   if (const Json* f = List(item, "frames")) ReadFrames(clip, *f, place + ".frames");
   if (const Json* e = List(item, "events")) ReadEvents(clip, *e, place + ".events");

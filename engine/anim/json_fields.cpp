@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/parse_excerpt.h"
 
 namespace engine::json_fields {
 namespace {
@@ -31,15 +34,6 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
     return false;
   }
 };
-
-std::string LineAndColumn(std::string_view text, std::size_t position) {
-  int line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < position && i < text.size(); ++i) {
-    column = text[i] == '\n' ? 1 : column + 1;
-    if (text[i] == '\n') ++line;
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 }  // namespace
 
@@ -93,10 +87,17 @@ std::optional<bool> Bool(const Json* v) {
 
 std::string Item(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
+std::string ShortNumber(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
 std::string FindSyntaxError(std::string_view text) {
   ErrorFinder finder;
   if (Json::sax_parse(text, &finder)) return {};
-  return LineAndColumn(text, finder.position) + ": " + finder.message;
+  // The parser counts the offending byte from 1.
+  return DescribeJsonError(text, finder.position > 0 ? finder.position - 1 : 0, finder.message);
 }
 
 }  // namespace engine::json_fields

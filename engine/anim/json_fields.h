@@ -21,6 +21,8 @@ std::optional<std::string> String(const Json* v);
 std::optional<bool> Bool(const Json* v);
 // "place[i]", for log lines.
 std::string Item(const std::string& list, std::size_t i);
+// A bound for a log line: "0.001", "60".
+std::string ShortNumber(double value);
 // Empty when `text` is JSON; otherwise where it stops being JSON and why.
 std::string FindSyntaxError(std::string_view text);
 

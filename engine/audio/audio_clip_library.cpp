@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_excerpt.h"
 
 namespace engine {
 namespace {
@@ -17,11 +19,17 @@ void SkipEntry(const std::string& path, std::size_t index, const std::string& wh
 
 // Parse errors are caught here: a bad catalogue must not stop the game.
 bool ReadJson(const std::string& path, std::ifstream& in, Json& out) {
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
   try {
-    out = Json::parse(in);
+    out = Json::parse(text);
     return true;
+  } catch (const Json::parse_error& e) {
+    Log::Warn("AudioClipLibrary: '" + path + "' is not valid JSON at " +
+              DescribeJsonError(text, e.byte > 0 ? e.byte - 1 : 0, e.what()) + "; no clips read from it");
+    return false;
   } catch (const Json::exception& e) {
-    Log::Warn("AudioClipLibrary: '" + path + "' is not valid JSON (" + e.what() + "); no clips read from it");
+    Log::Warn("AudioClipLibrary: '" + path + "' is not valid JSON (" + EscapedExcerpt(e.what(), 160) +
+              "); no clips read from it");
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -114,6 +115,7 @@ struct State {
   std::string root;
   std::optional<std::string> art;
   std::map<std::string, CachedFolder, std::less<>> folders;
+  std::uint64_t generation = 0;
 };
 
 State& Shared() {
@@ -294,6 +296,11 @@ std::string Resources::artRoot() {
   return state.root.empty() ? DefaultArtRoot() : std::string{};
 }
 
-void Resources::ClearCache() { Shared().folders.clear(); }
+void Resources::ClearCache() {
+  Shared().folders.clear();
+  ++Shared().generation;
+}
+
+std::uint64_t Resources::cacheGeneration() { return Shared().generation; }
 
 }  // namespace engine

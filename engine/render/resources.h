@@ -25,6 +25,7 @@
 // A sprite without "image" takes the picture painted at build time, <art root>/sprites/<folder>/
 // <name>.png, when that file exists. The art root is DOJO_ART_DIR with the default asset root and
 // none with another, unless SetArtRoot says otherwise.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ class Resources {
   static void SetArtRoot(std::optional<std::string> root);
   static std::string artRoot();
   static void ClearCache();
+  // Grows with every ClearCache (and so with every root change): other tables read from the
+  // asset root (the video clip table) reread when it moves.
+  static std::uint64_t cacheGeneration();
 
   // The normalised folder name, or nothing when the name is refused.
   static std::optional<std::string> NormaliseFolder(std::string_view folder);

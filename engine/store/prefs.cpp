@@ -49,19 +49,34 @@ bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
   const PrefsValue* v = Find(key);
   const int* i = v ? std::get_if<int>(v) : nullptr;
+  if (v && !i) KeepAside(key, *v, "read as an integer");
   return i ? *i : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
   const PrefsValue* v = Find(key);
   const float* f = v ? std::get_if<float>(v) : nullptr;
+  if (v && !f) KeepAside(key, *v, "read as a real number");
   return f ? *f : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
   const PrefsValue* v = Find(key);
   const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  if (v && !s) KeepAside(key, *v, "read as text");
   return s ? *s : std::string(defaultValue);
+}
+
+void Prefs::KeepAside(std::string_view key, const PrefsValue& value, std::string_view asked) const {
+  // The caller gets its default and will likely write it back; the value it could not use is
+  // copied aside first, so a wallet stored as 12.5 by some other build is not simply gone.
+  if (!setAsideThisRun_.emplace(std::string(key)).second) return;
+  const PrefsFile::Aside kept = file_ ? file_->PutAside(std::string(key), value, asked) : PrefsFile::Aside::Failed;
+  if (kept == PrefsFile::Aside::AlreadyKept) return;  // told about on an earlier run
+  const char* what = kept == PrefsFile::Aside::Kept ? "a copy is kept among the set-aside values"
+                     : file_                        ? "it could not be copied aside"
+                                                    : "the store has no file to keep a copy in";
+  Log::Warn("Prefs: entry '" + std::string(key) + "' is " + std::string(asked) + " but holds another type; " + what);
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -80,6 +95,7 @@ void Prefs::Put(std::string_view key, PrefsValue value) {
   const auto it = values_.find(key);
   if (it != values_.end()) {
     if (SameValue(it->second, value)) return;
+    if (it->second.index() != value.index()) KeepAside(key, it->second, "replaced by a value of another type");
     it->second = std::move(value);
     dirty_.emplace(it->first);
     return;

@@ -7,13 +7,15 @@
 // half written. A frame that changed nothing writes nothing.
 //
 // Each entry has one type: int, float or text. A read of another type than the stored one
-// returns the caller's default; a write of another type replaces the entry. A write that does
-// not change the value is no change at all.
+// returns the caller's default; a write of another type replaces the entry. Either way the value
+// that was there is first copied to the file's set-aside values (logged once per key). A write
+// that does not change the value is no change at all.
 //
 // When the file cannot be written the changes stay in memory (logged once) and go with the next
 // flush. When it cannot be opened the store runs in memory for the run (see PrefsFile).
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,7 @@ class Prefs {
   const PrefsValue* Find(std::string_view key) const;
   void Put(std::string_view key, PrefsValue value);
   void ReportWriteFailure(const std::string& error);
+  void KeepAside(std::string_view key, const PrefsValue& value, std::string_view asked) const;
 
   std::string path_;
   std::unique_ptr<PrefsFile> file_;
@@ -74,6 +77,7 @@ class Prefs {
   bool clearAll_ = false;  // the file must drop every row before the dirty keys go in
   std::uint64_t flushCount_ = 0;
   bool writeFailing_ = false;
+  mutable std::set<std::string, std::less<>> setAsideThisRun_;  // keys already copied aside
 };
 
 }  // namespace engine

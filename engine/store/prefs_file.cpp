@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -40,30 +41,43 @@ constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous 
 // SQLite's companions of a database file; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-void LogUnusableEntry(const fs::path& path, const std::string& key) {
-  Log::Warn("Prefs: '" + path.string() + "': entry '" + key + "' holds an unusable value; it reads as absent");
-}
+// Values the store cannot use as they stand (too large, infinite, of a type nobody asked for)
+// are copied here, with their key, before anything can replace them: nothing a player earned
+// disappears because one build of the game could not read it. The pair is the key, so the same
+// value found again on every start is kept and told about once.
+constexpr const char* kCreateSetAside =
+    "CREATE TABLE IF NOT EXISTS prefs_set_aside (key TEXT NOT NULL, value NOT NULL, reason TEXT NOT NULL, "
+    "PRIMARY KEY (key, value)) WITHOUT ROWID";
 
-// Converts a stored value into the store's own types; false when it does not fit one.
-bool Decode(const SqliteStatement& row, PrefsValue& out) {
+enum class Decoded { Ok, Clamped, Unusable };
+
+// Converts a stored value into the store's own types. An integer beyond 32 bits reads as the
+// nearest one that fits, as a wallet that has reached the top would.
+Decoded Decode(const SqliteStatement& row, PrefsValue& out, std::string& reason) {
   switch (row.ColumnType(1)) {
     case SQLITE_INTEGER: {
       const std::int64_t v = row.ColumnInt(1);
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-      out = static_cast<int>(v);
-      return true;
+      const std::int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+      out = static_cast<int>(std::clamp(v, lo, hi));
+      if (v >= lo && v <= hi) return Decoded::Ok;
+      reason = "integer " + std::to_string(v) + " beyond 32 bits, read as " + std::to_string(std::get<int>(out));
+      return Decoded::Clamped;
     }
     case SQLITE_FLOAT: {
       const double v = row.ColumnDouble(1);
-      if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
+      if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+        reason = "real number outside the single-precision range";
+        return Decoded::Unusable;
+      }
       out = static_cast<float>(v);
-      return true;
+      return Decoded::Ok;
     }
     case SQLITE_TEXT:
       out = row.ColumnText(1);
-      return true;
+      return Decoded::Ok;
     default:
-      return false;
+      reason = "stored as a type the store does not keep";
+      return Decoded::Unusable;
   }
 }
 
@@ -128,6 +142,7 @@ PrefsFile::OpenResult PrefsFile::Prepare(PrefsMap& values, std::string& reason) 
   OpenResult r = CheckIntegrity(reason);
   if (r == OpenResult::Ok) r = CheckSchema(reason);
   if (r == OpenResult::Ok && !Exec(kJournal)) r = Classify(sqlite3_extended_errcode(db_), reason);
+  if (r == OpenResult::Ok && !Exec(kCreateSetAside)) r = Classify(sqlite3_extended_errcode(db_), reason);
   if (r == OpenResult::Ok) r = Load(values, reason);
   if (r == OpenResult::Ok && !PrepareWrites()) {
     reason = "the entries table has the wrong columns: " + LastError();
@@ -171,16 +186,47 @@ PrefsFile::OpenResult PrefsFile::Load(PrefsMap& values, std::string& reason) {
     reason = "the entries table is missing or malformed: " + LastError();
     return OpenResult::Unreadable;
   }
+  struct Odd {
+    std::string key, why;
+    bool usable;
+  };
+  std::vector<Odd> odd;
   while (rows.Step()) {
     std::string key = rows.ColumnText(0);
     PrefsValue value;
-    if (Decode(rows, value)) {
-      values.insert_or_assign(std::move(key), std::move(value));
-    } else {
-      LogUnusableEntry(path_, key);
-    }
+    std::string why;
+    const Decoded decoded = Decode(rows, value, why);
+    if (decoded != Decoded::Ok) odd.push_back({key, why, decoded == Decoded::Clamped});
+    if (decoded != Decoded::Unusable) values.insert_or_assign(std::move(key), std::move(value));
   }
-  return rows.error() == SQLITE_OK ? OpenResult::Ok : Classify(rows.error(), reason);
+  if (rows.error() != SQLITE_OK) return Classify(rows.error(), reason);
+  rows = SqliteStatement();
+  // Copied straight from the row, so the side table holds the stored bytes and storage class.
+  SqliteStatement copy(db_, "INSERT OR IGNORE INTO prefs_set_aside (key, value, reason) "
+                            "SELECT key, value, ?2 FROM prefs WHERE key = ?1");
+  for (const Odd& o : odd) {
+    const bool kept = copy.BindText(1, o.key) && copy.BindText(2, o.why) && copy.Run();
+    if (kept && sqlite3_changes(db_) == 0) continue;  // told about on an earlier start
+    Log::Warn("Prefs: '" + path_.string() + "': entry '" + o.key + "' holds an unusable value (" + o.why + "); " +
+              (kept ? "a copy is kept among the set-aside values" : "it could not be copied aside: " + LastError()) +
+              (o.usable ? "" : "; it reads as absent"));
+  }
+  return OpenResult::Ok;
+}
+
+PrefsFile::Aside PrefsFile::PutAside(const std::string& key, const PrefsValue& value, std::string_view reason) {
+  SqliteStatement put(db_, "INSERT OR IGNORE INTO prefs_set_aside (key, value, reason) VALUES (?1, ?2, ?3)");
+  bool bound = put.BindText(1, key) && put.BindText(3, reason);
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) bound = bound && put.BindInt(2, v);
+        if constexpr (std::is_same_v<T, float>) bound = bound && put.BindDouble(2, v);
+        if constexpr (std::is_same_v<T, std::string>) bound = bound && put.BindText(2, v);
+      },
+      value);
+  if (!bound || !put.Run()) return Aside::Failed;
+  return sqlite3_changes(db_) > 0 ? Aside::Kept : Aside::AlreadyKept;
 }
 
 PrefsFile::OpenResult PrefsFile::Classify(int code, std::string& reason) const {

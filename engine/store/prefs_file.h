@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/store/prefs_value.h"
 #include "engine/store/sqlite_statement.h"
@@ -21,8 +22,9 @@ namespace engine {
 
 class PrefsFile {
  public:
-  // Creates the parent folders and the file when missing. Fills `values` with what it read
-  // (entries whose stored value is unusable are skipped, each with a log line).
+  // Creates the parent folders and the file when missing. Fills `values` with what it read.
+  // An integer beyond 32 bits reads clamped; an entry whose stored value is unusable is
+  // skipped. Either is copied to the set-aside values and logged, once per stored value.
   static std::unique_ptr<PrefsFile> Open(const std::filesystem::path& path, PrefsMap& values);
   ~PrefsFile();
   PrefsFile(const PrefsFile&) = delete;
@@ -32,6 +34,10 @@ class PrefsFile {
   // from `values`, or deleted when `values` no longer holds it. On failure nothing changes in
   // the file and `error` says why.
   bool Write(const PrefsMap& values, const PrefsKeySet& keys, bool clearAll, std::string& error);
+
+  // Copies `value` under `key` to the set-aside values (committed at once).
+  enum class Aside { Kept, AlreadyKept, Failed };
+  Aside PutAside(const std::string& key, const PrefsValue& value, std::string_view reason);
 
   const std::filesystem::path& path() const { return path_; }
 

@@ -1,6 +1,7 @@
 #include "engine/video/video_clips.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,20 +18,24 @@ using nlohmann::json;
 constexpr const char* kTableFile = "video/clips.json";
 
 struct Table {
-  std::string root;
+  std::uint64_t generation = 0;
   bool loaded = false;
   std::map<std::string, double, std::less<>> lengths;
 };
 
 void ReadTable(Table& table) {
-  const std::string path = table.root + "/" + kTableFile;
+  const std::string path = Resources::assetRoot() + "/" + kTableFile;
   std::ifstream in(path);
   if (!in) {
     Log::Warn(std::string("VideoClips: cannot read ") + kTableFile + " (" + path + ")");
     return;
   }
   const json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
+  if (doc.is_discarded()) {
+    Log::Warn(std::string("VideoClips: ") + kTableFile + " is not valid JSON; no clip lengths read");
+    return;
+  }
+  if ( !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
     Log::Warn(std::string("VideoClips: ") + kTableFile + " needs a \"clips\" object of names and lengths");
     return;
   }
@@ -44,10 +49,12 @@ void ReadTable(Table& table) {
 }
 
 const Table& Current() {
+  // Kept with the asset caches, so a test that points the root at its own files, or clears the
+  // caches, reads the table afresh rather than whatever an earlier case left.
   static Table table;
-  const std::string root = Resources::assetRoot();
-  if (!table.loaded || table.root != root) {
-    table = Table{root, true, {}};
+  const std::uint64_t generation = Resources::cacheGeneration();
+  if (!table.loaded || table.generation != generation) {
+    table = Table{generation, true, {}};
     ReadTable(table);
   }
   return table;

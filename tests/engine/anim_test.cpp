@@ -76,7 +76,11 @@ struct AnimTest : ::testing::Test {
   FrameSink* sink = nullptr;
   Driver* driver = nullptr;
 
-  void SetUp() override { Log::Clear(); }
+  // Failed loads are remembered for the process; each case starts from none.
+  void SetUp() override {
+    AnimatorController::ClearCache();
+    Log::Clear();
+  }
 
   void Build(std::shared_ptr<const AnimatorController> controller, Seq events = {"Strike"}) {
     world.LoadSceneNow(0, "s", [&](Scene& s) {
@@ -482,6 +486,42 @@ TEST_F(AnimTest, ABrokenFileGivesNullAndSaysWhere) {
   EXPECT_EQ(AnimatorController::Load(std::string(DOJO_SOURCE_DIR) + "/no/such/file.json"), nullptr);
   EXPECT_TRUE(Log::Contains("cannot open"));
   EXPECT_EQ(AnimatorController::FromJson("[1, 2]", "list"), nullptr);
+}
+
+// A damaged file's bytes never reach the log raw: a position and a short escaped excerpt do.
+TEST_F(AnimTest, AParseErrorShowsItsPlaceAndAnEscapedExcerptNotRawBytes) {
+  const std::string path = ::testing::TempDir() + "binary_controller.json";
+  std::string bytes = "{\"parameters\": [\x1b[2J\x01\xff\xfe";
+  bytes += std::string(5000, 'Z');
+  std::ofstream(path, std::ios::binary) << bytes;
+  EXPECT_EQ(AnimatorController::Load(path), nullptr);
+  ASSERT_FALSE(Log::Lines().empty());
+  const std::string line = Log::Lines().back().text;
+  EXPECT_NE(line.find("line 1, column 17"), std::string::npos) << line;
+  EXPECT_NE(line.find("\\x1b[2J\\x01\\xff\\xfe"), std::string::npos) << line;
+  for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "raw byte " << static_cast<int>(c) << " in " << line;
+  EXPECT_LT(line.size(), 400u) << "an excerpt, not the file";
+}
+
+// Absurd numbers would hold a fighter in one move for ever; each is refused with its place.
+TEST_F(AnimTest, ClipLengthsAndStateSpeedsOutsideTheirBoundsAreRefusedWithTheirPlace) {
+  auto c = AnimatorController::FromJson(R"({
+    "layers": [{"states": [{"name": "Ok", "clip": "fine", "speed": 0}, {"name": "Crawl", "clip": "fine", "speed": 1e-300},
+                           {"name": "Rush", "clip": "fine", "speed": 1e300}, {"name": "Back", "clip": "fine", "speed": -1},
+                           {"name": "Fast", "clip": "fine", "speed": 1000}, {"name": "Long", "clip": "forever"}]}],
+    "clips": {"fine": {"length": 60}, "forever": {"length": 1e300}, "minute": {"length": 60.5}}
+  })", "absurd.json");
+  ASSERT_NE(c, nullptr);
+  for (const char* place : {"layers[0].states[1]", "layers[0].states[2]", "layers[0].states[3]",
+                            "layers[0].states[5]", "clips.forever", "clips.minute"}) {
+    EXPECT_TRUE(Log::Contains(std::string("'absurd.json': ") + place + ": ")) << place;
+  }
+  EXPECT_TRUE(Log::Contains("\"length\" between 0.001 and 60 s"));
+  EXPECT_TRUE(Log::Contains("\"speed\" must be 0 or a number between 0.001 and 1000"));
+  EXPECT_TRUE(c->FindState("Ok").has_value());
+  EXPECT_TRUE(c->FindState("Fast").has_value());
+  EXPECT_FALSE(c->FindState("Crawl").has_value());
+  EXPECT_FALSE(c->FindState("Long").has_value());
 }
 
 TEST_F(AnimTest, ABadItemIsLoggedWithItsPlaceAndTheRestLoads) {

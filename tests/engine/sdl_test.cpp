@@ -7,17 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "common/hud_names.h"
+#include "common/save_keys.h"
+#include "common/scene_index.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/radial_fill.h"
 #include "engine/backend/sdl/sdl_event_injector.h"
+#include "engine/backend/sdl/sdl_frame_painter.h"
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/backend/sdl/sdl_screenshot.h"
+#include "engine/backend/sdl/sdl_text_painter.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/local_consent_dialog.h"
 #include "engine/platform/modal_overlay.h"
+#include "engine/platform/scene_manager.h"
 #include "engine/platform/services.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
@@ -26,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/demo_scene.h"
+#include "scenes/scene_list.h"
 
 using namespace engine;
 
@@ -417,6 +424,52 @@ TEST_F(SdlTest, WithoutASoundDeviceTheGameRunsSilent) {
   EXPECT_NE(world.audio().recording(), nullptr);
   EXPECT_EQ(Log::Count("the game runs silent"), 1u);
   EXPECT_TRUE(runner->Frame(kFrame));
+}
+
+
+// --- long texts -----------------------------------------------------------------------------------
+
+TEST_F(SdlTest, ALongLabelIsMeasuredOnceAndOnlyItsVisiblePartIsDrawn) {
+  World world;
+  auto runner = SdlRunner::Open(world);
+  ASSERT_NE(runner, nullptr);
+  Text* label = nullptr;
+  world.LoadSceneNow(0, "long", [&](Scene& s) {
+    Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    Object& o = s.CreateObject("Label", &canvas.transform());
+    o.AddComponent<RectTransform>().sizeDelta = {600, 200};
+    label = &o.AddComponent<Text>();
+    label->richText = false;
+    label->text.reserve(1 << 20);
+    while (label->text.size() < (1u << 20)) label->text += "word ";  // a megabyte, 200 K words
+  });
+  ASSERT_TRUE(runner->Frame(kFrame));
+  const auto first = runner->painter().text().stats();
+  EXPECT_GE(first.layoutsBuilt, 1u);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(runner->Frame(kFrame));
+  const auto later = runner->painter().text().stats();
+  EXPECT_EQ(later.layoutsBuilt, first.layoutsBuilt) << "an unchanged label is not measured again";
+  EXPECT_EQ(later.rendersRefused, first.rendersRefused) << "a refused word is not retried";
+  label->text = "short now";
+  ASSERT_TRUE(runner->Frame(kFrame));
+  EXPECT_EQ(runner->painter().text().stats().layoutsBuilt, later.layoutsBuilt + 1);
+}
+
+TEST_F(SdlTest, AFightWithAMegabyteStoredNameShowsItCutAndKeepsItStored) {
+  World world;
+  std::string stored;
+  while (stored.size() < (1u << 20)) stored += "\xE5\xA4\xAA" "name";
+  world.prefs().SetString(SaveKeys::kCurrentName, stored);
+  auto runner = SdlRunner::Open(world);
+  ASSERT_NE(runner, nullptr);
+  RegisterGameScenes(world.sceneManager());
+  world.sceneManager().LoadNow(SceneIndex::kFight);
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(runner->Frame(kFrame));
+  Object* shown = world.Find(HudName::kCurName);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetComponent<Text>()->text, "\xE5\xA4\xAA" "NAM");
+  EXPECT_EQ(world.prefs().GetString(SaveKeys::kCurrentName), stored);
 }
 
 }  // namespace

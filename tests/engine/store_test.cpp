@@ -31,9 +31,21 @@ class Peek {
   Peek& operator=(const Peek&) = delete;
 
   // "<storage class>:<value as text>", or nothing when the row is absent.
-  std::optional<std::string> Row(const std::string& key) {
+  std::optional<std::string> Row(const std::string& key) { return Typed("prefs", key); }
+  int Rows() { return Int("SELECT count(*) FROM prefs"); }
+  int AsideRows() { return Int("SELECT count(*) FROM prefs_set_aside"); }
+  // The set-aside copy of `key`, as Row; blobs in hex.
+  std::optional<std::string> Aside(const std::string& key) { return Typed("prefs_set_aside", key); }
+  // Changes whenever another connection commits to the file.
+  int DataVersion() { return Int("PRAGMA data_version"); }
+  bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  std::optional<std::string> Typed(const std::string& table, const std::string& key) {
+    const std::string sql = "SELECT typeof(value), CASE typeof(value) WHEN 'blob' THEN hex(value) ELSE value END FROM " +
+                            table + " WHERE key = ?1";
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT typeof(value), value FROM prefs WHERE key = ?1", -1, &s, nullptr);
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> out;
     if (sqlite3_step(s) == SQLITE_ROW) {
@@ -43,12 +55,6 @@ class Peek {
     sqlite3_finalize(s);
     return out;
   }
-  int Rows() { return Int("SELECT count(*) FROM prefs"); }
-  // Changes whenever another connection commits to the file.
-  int DataVersion() { return Int("PRAGMA data_version"); }
-  bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
- private:
   int Int(const char* sql) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
@@ -376,20 +382,68 @@ TEST_F(StoreTest, AFileThatCannotBeReachedIsLeftAloneAndTheStoreRunsInMemory) {
   EXPECT_TRUE(Log::Contains("no settings store path given"));
 }
 
-TEST_F(StoreTest, StoredValuesOutsideTheStoreTypesReadAsAbsent) {
+TEST_F(StoreTest, StoredValuesOutsideTheStoreTypesAreKeptAsideAndBigIntegersReadClamped) {
   Prefs::Open(file.string());
   {
     Peek peek(file);
-    ASSERT_TRUE(peek.Exec("INSERT INTO prefs VALUES ('big', 4294967296), ('blob', x'0102'), "
-                          "('huge', 1e300), ('ok', 5)"));
+    ASSERT_TRUE(peek.Exec("INSERT INTO prefs VALUES ('CurrentMoney', 9223372036854775807), "
+                          "('ExamTickets', 99999999999), ('Debt', -4294967296), ('blob', x'0102'), "
+                          "('huge', 1e300), ('inf', 9e999), ('ok', 5)"));
   }
-  auto prefs = Prefs::Open(file.string());
-  EXPECT_FALSE(prefs->HasKey("big"));
-  EXPECT_FALSE(prefs->HasKey("blob"));
-  EXPECT_FALSE(prefs->HasKey("huge"));
-  EXPECT_EQ(prefs->GetInt("ok"), 5);
-  EXPECT_EQ(Log::Count("holds an unusable value"), 3u);
-  EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));  // one bad entry is no bad file
+  {
+    auto prefs = Prefs::Open(file.string());
+    EXPECT_EQ(prefs->GetInt("CurrentMoney"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs->GetInt("ExamTickets"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs->GetInt("Debt"), std::numeric_limits<int>::min());
+    EXPECT_FALSE(prefs->HasKey("blob"));
+    EXPECT_FALSE(prefs->HasKey("huge"));
+    EXPECT_FALSE(prefs->HasKey("inf"));
+    EXPECT_EQ(prefs->GetInt("ok"), 5);
+    EXPECT_EQ(Log::Count("holds an unusable value"), 6u);
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));  // one bad entry is no bad file
+    // The game writes its defaults and spends from the clamped wallet: the originals stay.
+    prefs->SetFloat("huge", 1.0f);
+    prefs->SetFloat("inf", 1.0f);
+    prefs->SetInt("CurrentMoney", 10);
+  }
+  Peek peek(file);
+  EXPECT_EQ(peek.Aside("CurrentMoney"), "integer:9223372036854775807");
+  EXPECT_EQ(peek.Aside("ExamTickets"), "integer:99999999999");
+  EXPECT_EQ(peek.Aside("blob"), "blob:0102");
+  EXPECT_EQ(peek.Aside("huge"), "real:1.0e+300");
+  EXPECT_EQ(peek.Aside("inf"), "real:Inf");
+  EXPECT_EQ(peek.Aside("ok"), std::nullopt);
+
+  Log::Clear();  // a second start finds them again and says nothing more
+  auto again = Prefs::Open(file.string());
+  EXPECT_EQ(again->GetInt("ExamTickets"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Log::Count("holds an unusable value"), 0u);
+  EXPECT_EQ(peek.AsideRows(), 6);
+}
+
+TEST_F(StoreTest, AValueReadAsAnotherTypeIsKeptAsideBeforeTheDefaultReplacesIt) {
+  {
+    auto prefs = Prefs::Open(file.string());
+    prefs->SetString("CurrentBelt", "abc");
+    prefs->SetFloat("CurrentMoney", 12.5f);
+  }
+  {
+    auto prefs = Prefs::Open(file.string());
+    for (int read = 0; read < 3; ++read) {
+      EXPECT_EQ(prefs->GetInt("CurrentBelt", 1), 1);
+      EXPECT_EQ(prefs->GetInt("CurrentMoney", 0), 0);
+    }
+    EXPECT_EQ(Log::Count("holds another type"), 2u);  // once per key, however often it is read
+    prefs->SetInt("CurrentBelt", 1);
+    prefs->SetInt("CurrentMoney", 0);
+    prefs->SetString("fresh", "x");
+    prefs->SetInt("fresh", 3);  // a write of another type keeps what it replaces too
+  }
+  Peek peek(file);
+  EXPECT_EQ(peek.Row("CurrentBelt"), "integer:1");
+  EXPECT_EQ(peek.Aside("CurrentBelt"), "text:abc");
+  EXPECT_EQ(peek.Aside("CurrentMoney"), "real:12.5");
+  EXPECT_EQ(peek.Aside("fresh"), "text:x");
 }
 
 TEST_F(StoreTest, AWriteErrorKeepsTheChangesAndTheNextFlushWritesThem) {

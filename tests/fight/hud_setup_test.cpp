@@ -180,9 +180,22 @@ TEST_P(HudNameTest, NameShowsInCapitalsAsPlainText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HudNameTest,
-                         ::testing::Values(NameRow{"<color=red>ab", "<COLOR=RED>AB"},
-                                           NameRow{"jos\xC3\xA9 \xE5\xA4\xAA", "JOS\xC3\xA9 \xE5\xA4\xAA"},
-                                           NameRow{"Zz9_q", "ZZ9_Q"}, NameRow{"", ""}));
+                         ::testing::Values(NameRow{"<b>x", "<B>X"}, NameRow{"<color=red>ab", "<COL"},
+                                           NameRow{"j\xC3\xA9 \xE5\xA4\xAA", "J\xC3\xA9 \xE5\xA4\xAA"},
+                                           NameRow{"ab\xC3\xA9\xE5\xA4\xAA" "cd", "AB\xC3\xA9\xE5\xA4\xAA"},
+                                           NameRow{"Zz9_q", "ZZ9_"}, NameRow{"", ""}));
+
+// A name far beyond what the entry makes (an older build, an edited store) is shown cut to the
+// label and stays stored as it was.
+TEST_F(HudFixture, AVeryLongStoredNameIsShownCutAndStaysStored) {
+  std::string stored = "\xE5\xA4\xAA";
+  for (int i = 0; i < 100000; ++i) stored += "abc ";
+  Seed(SaveKeys::kCurrentName, stored);
+  LoadFight();
+  run.StepFrames(10);
+  EXPECT_EQ(label(HudName::kCurName).text, "\xE5\xA4\xAA" "ABC");
+  EXPECT_EQ(world.prefs().GetString(SaveKeys::kCurrentName), stored);
+}
 
 TEST_F(HudFixture, SceneStartClearsTutorialTextsAndHidesEndScreenPieces) {
   LoadFight();

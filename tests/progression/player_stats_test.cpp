@@ -1,5 +1,9 @@
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,7 +11,9 @@
 #include "common/scene_index.h"
 #include "common/scene_names.h"
 #include "engine/core/object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "fight/exp_bar.h"
 #include "presentation/audio_manager.h"
 #include "progression/player_stats.h"
@@ -225,3 +231,68 @@ TEST_F(FightHolderTest, SetBeltPromotesOnlyFromTheHeldBelt) {
 }
 
 }  // namespace
+
+// --- a store written by someone else ----------------------------------------------------------------
+
+namespace {
+
+std::string AsideRow(const std::filesystem::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || value FROM prefs_set_aside WHERE key = ?1", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+  std::string out = sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return out;
+}
+
+}  // namespace
+
+// A wallet beyond 32 bits reads as the largest one; a belt stored as text and experience stored
+// as a real number read as the defaults. Every one of them is kept in the store's set-aside
+// values before the holder writes anything over it.
+TEST(PlayerStatsStoreTest, OutOfRangeAndWronglyTypedProgressIsClampedOrKeptAside) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dojo-stats-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto file = dir / "settings.sqlite";
+  engine::Log::Clear();
+  {
+    engine::WorldOptions options;
+    options.prefsPath = file.string();
+    engine::World world(options);  // makes the store
+  }
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('CurrentMoney', 9223372036854775807), "
+                           "('ExamTickets', 99999999999), ('CurrentBelt', 'abc'), ('CurrentExperience', 12.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    engine::WorldOptions options;
+    options.prefsPath = file.string();
+    engine::World world(options);
+    world.LoadSceneNow(SceneIndex::kFight, "Fight", [](engine::Scene& s) {
+      s.CreateObject(std::string(SceneName::kPlayerStats)).AddComponent<PlayerStats>();
+    });
+    auto* stats = world.Find(SceneName::kPlayerStats)->GetComponent<PlayerStats>();
+    EXPECT_EQ(stats->money, INT_MAX);
+    EXPECT_EQ(stats->examTickets, INT_MAX);
+    EXPECT_EQ(stats->currentBelt, 1);
+    EXPECT_EQ(stats->experience, 0);
+    stats->AddExp(5);  // writes over the real number
+    stats->SetBelt(1);  // and over the text
+  }
+  EXPECT_EQ(AsideRow(file, "CurrentMoney"), "integer:9223372036854775807");
+  EXPECT_EQ(AsideRow(file, "ExamTickets"), "integer:99999999999");
+  EXPECT_EQ(AsideRow(file, "CurrentBelt"), "text:abc");
+  EXPECT_EQ(AsideRow(file, "CurrentExperience"), "real:12.5");
+  EXPECT_EQ(engine::Log::Count("holds another type"), 2u);
+  EXPECT_EQ(engine::Log::Count("beyond 32 bits"), 2u);
+  std::filesystem::remove_all(dir);
+}

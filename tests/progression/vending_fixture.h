@@ -3,6 +3,8 @@
 // The world can be rebuilt on the same settings file, as a phone does after the app was ended.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -132,11 +134,18 @@ struct VendingTest : ::testing::Test {
 };
 
 // A settings file of its own for one test, removed afterwards.
+// Named after the process too: two test runs at once (CI shards, two checkouts) must not share
+// a store, and its write-ahead log goes with it.
 struct TempStoreFile {
   std::string path;
   explicit TempStoreFile(std::string_view name)
-      : path((std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".sqlite")).string()) {
-    std::filesystem::remove(path);
+      : path((std::filesystem::path(::testing::TempDir()) /
+              (std::string(name) + "-" + std::to_string(::getpid()) + ".sqlite"))
+                 .string()) {
+    Remove();
   }
-  ~TempStoreFile() { std::filesystem::remove(path); }
+  ~TempStoreFile() { Remove(); }
+  void Remove() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
+  }
 };

@@ -22,7 +22,19 @@ std::unique_ptr<SdlContext> SdlContext::Open(const SdlWindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Fail("video start-up failed");
+    Log::Warn(std::string("sdl: no display to open a window on (") + SDL_GetError() +
+              "); run with --headless, or set DISPLAY");
+    return nullptr;
+  }
+  // SDL may settle on a driver that shows nothing when it finds no display; a window nobody can
+  // see would run for ever. Such a driver is used only when asked for by name (tests, offscreen
+  // pictures).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string chosen = driver ? driver : "";
+  if ((chosen == "offscreen" || chosen == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    Log::Warn("sdl: no display to open a window on (only the '" + chosen +
+              "' video driver started); run with --headless, or set DISPLAY");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   std::unique_ptr<SdlContext> c(new SdlContext());

@@ -32,6 +32,8 @@ class SdlFramePainter {
   SdlFramePainter& operator=(const SdlFramePainter&) = delete;
 
   void Paint(World& world, const Letterbox& box, const InputField* editing = nullptr);
+  // The text painter's layout and refusal counts (what a long label costs).
+  const SdlTextPainter& text() const { return *text_; }
 
  private:
   void ClearAll();

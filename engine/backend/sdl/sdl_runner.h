@@ -41,6 +41,7 @@ class SdlRunner {
 
   Letterbox letterbox() const { return context_->letterbox(); }
   SdlContext& context() { return *context_; }
+  const SdlFramePainter& painter() const { return *painter_; }
 
  private:
   SdlRunner(World& world, std::unique_ptr<SdlContext> context);

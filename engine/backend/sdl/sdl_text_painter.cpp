@@ -24,6 +24,19 @@ int StyleOf(const TextRun& run) {
   return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
 }
 
+// Everything a layout depends on; texts go in with their lengths so no two run lists share a key.
+std::string LayoutKey(const std::vector<TextRun>& runs, int pixelSize, float runSizeScale, int width) {
+  std::string key = std::to_string(pixelSize) + "/" + std::to_string(runSizeScale) + "/" + std::to_string(width);
+  for (const auto& run : runs) {
+    char head[64];
+    std::snprintf(head, sizeof head, "|%d/%d/%02x%02x%02x%02x/%zu:", run.size, StyleOf(run), Byte(run.color.r),
+                  Byte(run.color.g), Byte(run.color.b), Byte(run.color.a), run.text.size());
+    key += head;
+    key += run.text;
+  }
+  return key;
+}
+
 std::string CacheKey(const std::string& text, int size, int style, Color c, float alpha) {
   char head[64];
   std::snprintf(head, sizeof head, "%d/%d|%02x%02x%02x%02x|", size, style, Byte(c.r), Byte(c.g), Byte(c.b),
@@ -112,16 +125,26 @@ std::vector<SdlTextPainter::Line> SdlTextPainter::Wrap(const std::vector<Word>& 
 }
 
 SDL_Texture* SdlTextPainter::WordTexture(const Word& word, float alpha) {
-  const std::string key = CacheKey(word.text, word.pixelSize, word.style, word.color, alpha);
+  std::string key = CacheKey(word.text, word.pixelSize, word.style, word.color, alpha);
   if (auto it = words_.find(key); it != words_.end()) return it->second;
+  if (refused_.count(key) != 0) return nullptr;
   TTF_Font* font = Font(word.pixelSize, word.style);
   if (font == nullptr || word.text.empty()) return nullptr;
   const SDL_Color color{Byte(word.color.r), Byte(word.color.g), Byte(word.color.b), 255};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, word.text.c_str(), color);
-  if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (texture == nullptr) return nullptr;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    if (!refusalLogged_) {
+      Log::Warn("text: a word of " + std::to_string(word.text.size()) + " bytes cannot be drawn (" + SDL_GetError() +
+                "); it is left out until its text changes");
+    }
+    refusalLogged_ = true;
+    ++stats_.rendersRefused;
+    if (refused_.size() >= kCacheLimit) refused_.clear();
+    refused_.insert(std::move(key));
+    return nullptr;
+  }
   SDL_SetTextureAlphaMod(texture, Byte(word.color.a * alpha));
   if (words_.size() >= kCacheLimit) {
     for (auto& [k, t] : words_) SDL_DestroyTexture(t);
@@ -131,8 +154,13 @@ SDL_Texture* SdlTextPainter::WordTexture(const Word& word, float alpha) {
   return texture;
 }
 
-void SdlTextPainter::DrawLine(const Line& line, int x, int y, float alpha) {
+void SdlTextPainter::DrawLine(const Line& line, int x, int y, float alpha, int windowWidth) {
   for (const auto& word : line.words) {
+    if (x >= windowWidth) break;
+    if (x + word.width <= 0) {
+      x += word.width;
+      continue;
+    }
     if (SDL_Texture* t = WordTexture(word, alpha)) {
       int w = 0, h = 0;
       SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
@@ -147,19 +175,38 @@ void SdlTextPainter::DrawLine(const Line& line, int x, int y, float alpha) {
 void SdlTextPainter::Draw(const std::vector<TextRun>& runs, const PixelRect& box, int pixelSize, HAlign h,
                           VAlign v, float alpha, float runSizeScale) {
   if (Font(pixelSize) == nullptr || !(alpha > 0)) return;
-  const auto lines = Wrap(Split(runs, pixelSize, runSizeScale), box.w);
-  int total = 0;
-  for (const auto& line : lines) total += line.height;
+  const Layout& layout = LayoutOf(runs, pixelSize, runSizeScale, box.w);
+  // Lines and words outside the picture being drawn are skipped: a label of a million letters
+  // costs what its visible part costs.
+  int windowW = 0, windowH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &windowW, &windowH);
+  } else if (SDL_GetRendererOutputSize(renderer_, &windowW, &windowH) != 0) {
+    return;
+  }
   int y = box.y;
-  if (v == VAlign::Middle) y += (box.h - total) / 2;
-  if (v == VAlign::Bottom) y += box.h - total;
-  for (const auto& line : lines) {
+  if (v == VAlign::Middle) y += (box.h - layout.height) / 2;
+  if (v == VAlign::Bottom) y += box.h - layout.height;
+  for (const auto& line : layout.lines) {
+    if (y >= windowH) break;
     int x = box.x;
     if (h == HAlign::Center) x += (box.w - line.width) / 2;
     if (h == HAlign::Right) x += box.w - line.width;
-    DrawLine(line, x, y, alpha);
+    if (y + line.height > 0) DrawLine(line, x, y, alpha, windowW);
     y += line.height;
   }
+}
+
+const SdlTextPainter::Layout& SdlTextPainter::LayoutOf(const std::vector<TextRun>& runs, int pixelSize,
+                                                      float runSizeScale, int width) {
+  std::string key = LayoutKey(runs, pixelSize, runSizeScale, width);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  Layout layout;
+  layout.lines = Wrap(Split(runs, pixelSize, runSizeScale), width);
+  for (const auto& line : layout.lines) layout.height += line.height;
+  ++stats_.layoutsBuilt;
+  if (layouts_.size() >= kLayoutLimit) layouts_.clear();
+  return layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 void SdlTextPainter::Draw(const std::string& text, Color color, const PixelRect& box, int pixelSize, HAlign h,

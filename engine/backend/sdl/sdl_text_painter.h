@@ -2,12 +2,19 @@
 // Text on the SDL renderer with the system font: rich-text runs (colour, bold, italic, size),
 // word-wrapped into a box.
 //
-// Rendered words are kept as textures keyed by size, style, colour and text, so a label that does
-// not change costs no font work per frame; the cache is emptied when it grows past its limit.
+// A label's layout (its words, measured, and its lines) is kept per text, sizes and box width, so
+// a label that does not change is measured once, however long it is. Rendered words are kept as
+// textures keyed by size, style, colour and text, so it costs no font work per frame either; a
+// word the font renderer refuses (too wide for a surface or texture) is remembered as refused
+// until its text changes, rather than retried every frame. Only the lines and words that fall in
+// the window are drawn. Each cache is emptied when it grows past its limit.
 // Without the font file nothing is drawn and one line is logged.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/letterbox.h"
@@ -40,6 +47,13 @@ class SdlTextPainter {
   // Width of a single line of plain text, in output pixels.
   int Measure(const std::string& text, int pixelSize);
 
+  // Layouts made and word renders refused so far: what a long label costs over many frames.
+  struct Stats {
+    std::uint64_t layoutsBuilt = 0;
+    std::uint64_t rendersRefused = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
  private:
   struct Word {
     std::string text;  // includes its trailing space
@@ -54,19 +68,29 @@ class SdlTextPainter {
     int width = 0;
     int height = 0;
   };
+  struct Layout {
+    std::vector<Line> lines;
+    int height = 0;
+  };
 
   TTF_Font* Font(int pixelSize, int style = 0);
   int Measure(const std::string& text, int pixelSize, int style);
   std::vector<Word> Split(const std::vector<TextRun>& runs, int pixelSize, float runSizeScale);
   std::vector<Line> Wrap(const std::vector<Word>& words, int maxWidth);
   SDL_Texture* WordTexture(const Word& word, float alpha);
-  void DrawLine(const Line& line, int x, int y, float alpha);
+  void DrawLine(const Line& line, int x, int y, float alpha, int windowWidth);
+  const Layout& LayoutOf(const std::vector<TextRun>& runs, int pixelSize, float runSizeScale, int width);
 
   static constexpr std::size_t kCacheLimit = 1024;
+  static constexpr std::size_t kLayoutLimit = 256;
   SDL_Renderer* renderer_;
   std::map<int, TTF_Font*> fonts_;  // by size and style
   std::map<std::string, SDL_Texture*> words_;
+  std::unordered_map<std::string, Layout> layouts_;
+  std::unordered_set<std::string> refused_;  // word keys the renderer would not draw
+  Stats stats_;
   bool fontMissingLogged_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace engine
