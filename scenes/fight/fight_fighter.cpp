@@ -12,6 +12,7 @@ void BuildFighter(engine::Scene& scene) {
   engine::Object& fighter = BuildFighterBody(scene);
   BuildFighterDamageParts(scene, fighter);
   BuildFighterPowerUpParts(scene, fighter);
+  BuildFighterNunchakuParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
 }

@@ -18,3 +18,5 @@ void BuildFighterDamageHud(engine::Scene& scene, engine::Transform& canvas);
 void BuildFighterDamageParts(engine::Scene& scene, engine::Object& fighter);
 // The shell and the heal glow on the built fighter, and its shell pictures.
 void BuildFighterPowerUpParts(engine::Scene& scene, engine::Object& fighter);
+// The nunchaku's hitboxes, the clash checks on the ground blows, the thrown nunchaku's template.
+void BuildFighterNunchakuParts(engine::Scene& scene, engine::Object& fighter);
