@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/touch_target.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/obstacle_templates.h"
 #include "stage/drop.h"
@@ -34,6 +35,7 @@ constexpr engine::Vec3 kDropShadowLocal{0, -0.58f, 0};  // on the floor line at 
 constexpr engine::Vec2 kDropBox{0.8f, 0.8f};
 constexpr engine::Vec3 kPickupRoot{-0.5f, -4.0f, 0};
 constexpr engine::Vec3 kPickupShadowLocal{0, -0.55f, 1};
+constexpr engine::Vec2 kPickupTapBox{1.2f, 1.2f};
 
 engine::SpriteRenderer& Picture(engine::Object& object, const char* folder, const std::string& name,
                                 int order) {
@@ -70,10 +72,14 @@ engine::Prefab DropTemplate(engine::Resources::SpriteList itemSprites) {
           }};
 }
 
+// The stick lies under its tap target, so a tap on it finds the pickup as the target's first child.
 engine::Prefab PickupTemplate() {
-  return {"StickPickup", [](engine::Object& root) {
+  return {"StickPrime", [](engine::Object& root) {
             root.transform().SetLocalPosition(kPickupRoot);
-            auto& stick = root.scene().CreateObject("stickPickup", &root.transform());
+            auto& target = root.scene().CreateObject("StickTarget", &root.transform());
+            target.AddComponent<TouchTarget>();
+            target.AddComponent<engine::BoxCollider2D>().size = kPickupTapBox;
+            auto& stick = root.scene().CreateObject("stickPickup", &target.transform());
             stick.AddComponent<DropPickups>();
             Picture(stick, kDropExtrasFolder, "stickPickup", kItemSortingOrder);
             auto& shadow = root.scene().CreateObject("Shadow", &root.transform());

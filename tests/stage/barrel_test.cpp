@@ -114,7 +114,7 @@ TEST_F(BarrelTest, ContactsByTypeAndTag) {
     const std::size_t playerFrom = player->calls.size(), audioFrom = audio->calls.size(),
                       dropFrom = drops->calls.size();
     const int scoreFrom = score->score;
-    const std::size_t sticksFrom = Copies("StickPickup").size();
+    const std::size_t sticksFrom = Copies("StickPrime").size();
     for (const char* tag : c.tags) barrel.OnTriggerEnter2D(Probe(tag));
     EXPECT_EQ(FighterCalls(Since(player->calls, playerFrom)), c.fighter);
     EXPECT_EQ(score->score - scoreFrom, c.score);
@@ -126,7 +126,7 @@ TEST_F(BarrelTest, ContactsByTypeAndTag) {
     EXPECT_EQ(static_cast<int>(Only(Since(drops->calls, dropFrom), {"SpawnItem(1,2)"}).size()), c.lootRolls);
     // A loot roll may itself give a stick; only the carriers are counted.
     if (c.lootRolls == 0) {
-      EXPECT_EQ(Copies("StickPickup").size() - sticksFrom, static_cast<std::size_t>(c.sticks));
+      EXPECT_EQ(Copies("StickPrime").size() - sticksFrom, static_cast<std::size_t>(c.sticks));
     }
     world.Destroy(barrel.gameObject());
   }

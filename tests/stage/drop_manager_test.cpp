@@ -91,8 +91,8 @@ TEST_F(StageTest, DefeatRollSpawnsTheRolledItemAtTheSpawnPoint) {
 
   world.random().ScriptInts({0});  // "stickPickup"
   drops->SpawnItem(0);
-  ASSERT_EQ(Copies("StickPickup").size(), 1u);
-  EXPECT_EQ(Copies("StickPickup")[0]->transform().position(), (engine::Vec3{-0.5f, -4.0f, 0}));
+  ASSERT_EQ(Copies("StickPrime").size(), 1u);
+  EXPECT_EQ(Copies("StickPrime")[0]->transform().position(), (engine::Vec3{-0.5f, -4.0f, 0}));
   EXPECT_EQ(Copies("Drop").size(), 1u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(StageTest, LuckyCatRollsAgainOnlyAboveSeventyFive) {
     world.random().ClearScript();
     for (int draw : c.draws) world.random().ScriptInts({draw});
     drops->SpawnItem(0);
-    EXPECT_EQ(Copies("Drop").size() + Copies("StickPickup").size(), c.drops);
+    EXPECT_EQ(Copies("Drop").size() + Copies("StickPrime").size(), c.drops);
     EXPECT_EQ(world.random().scriptedIntsLeft(), c.lucky ? 0u : 1u);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(StageTest, DropsFollowTheFightAcrossWallBreaks) {
   drops->SpawnSpecificItem(1);
   drops->SpawnInteractableItem();
   EXPECT_FLOAT_EQ(Copies("Drop")[0]->transform().position().x, 2.8f + 26.6f);
-  EXPECT_FLOAT_EQ(Copies("StickPickup")[0]->transform().position().x, 26.1f);
+  EXPECT_FLOAT_EQ(Copies("StickPrime")[0]->transform().position().x, 26.1f);
 }
 
 TEST_F(StageTest, UntouchedDropGoesAfterTwentySeconds) {

@@ -163,8 +163,8 @@ TEST_F(DropTest, EachNewDropTakesTheNextIndex) {
 TEST_F(DropTest, PickedStickHidesThenGoes) {
   drops->SpawnInteractableItem();
   run.StepFrame();
-  engine::Object* root = Copies("StickPickup").at(0);
-  auto& pickup = *root->transform().GetChild(0)->gameObject().GetComponent<DropPickups>();
+  engine::Object* root = Copies("StickPrime").at(0);
+  auto& pickup = *root->GetComponentInChildren<DropPickups>();
   EXPECT_FLOAT_EQ(pickup.shadow->transform().position().y, -4.55f);
   pickup.StartRoutine(pickup.PickupStick());
   run.StepFrames(5);
@@ -172,9 +172,9 @@ TEST_F(DropTest, PickedStickHidesThenGoes) {
   run.StepFrames(2);
   EXPECT_FALSE(pickup.spriteRenderer->enabled());
   run.StepFrames(4);
-  EXPECT_EQ(Copies("StickPickup").size(), 1u);
+  EXPECT_EQ(Copies("StickPrime").size(), 1u);
   run.StepFrames(2);
-  EXPECT_TRUE(Copies("StickPickup").empty());
+  EXPECT_TRUE(Copies("StickPrime").empty());
 }
 
 // The obstacle roll: one drop, no lucky repeat; most land 3 left of the defeat point.
@@ -185,7 +185,7 @@ TEST_F(StageTest, ObstacleRollPlacesItsItemAndNeverRepeats) {
     engine::Vec3 at;
   };
   const Case cases[] = {
-      {0, "StickPickup", {-0.5f, -4.0f, 0}},
+      {0, "StickPrime", {-0.5f, -4.0f, 0}},
       {25, "Drop", {-0.2f, -5.4f, 0}},   // money1
       {110, "Drop", {-0.2f, -5.4f, 0}},  // nunchaku
       {145, "Drop", {2.8f, -5.4f, 0}},   // blueCoin

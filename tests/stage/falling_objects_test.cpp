@@ -74,9 +74,9 @@ TEST_F(FallingTest, FallingObjectContactsByTag) {
     world.Destroy(obj.gameObject());
   }
   // A falling stick carrier leaves the stick.
-  const std::size_t sticks = Copies("StickPickup").size();
+  const std::size_t sticks = Copies("StickPrime").size();
   Dropping(DroppingObj::kStickCarrier).DestroyBarrel();
-  EXPECT_EQ(Copies("StickPickup").size(), sticks + 1);
+  EXPECT_EQ(Copies("StickPrime").size(), sticks + 1);
 }
 
 TEST_F(FallingTest, FastFallerDrawsItsSpeedTwice) {

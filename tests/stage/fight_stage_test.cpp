@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/touch_target.h"
 #include "scenes/scene_list.h"
 #include "stage/drop.h"
 #include "stage/drop_pickups.h"
@@ -39,10 +40,16 @@ TEST_F(StageTest, DropTemplateHasTheLayoutTheSpawnerAndDropRelyOn) {
   EXPECT_NE(body.GetComponent<engine::SpriteRenderer>(), nullptr);
   EXPECT_EQ(body.GetComponent<Drop>()->allSprites.size(), 14u);
   EXPECT_NE(item->transform().Find("Shadow"), nullptr);
-  engine::Object* pickup = Copies("StickPickup").at(0);
+  engine::Object* pickup = Copies("StickPrime").at(0);
   EXPECT_EQ(pickup->transform().position(), (engine::Vec3{-0.5f, -4.0f, 0}));
   EXPECT_NE(pickup->GetComponentInChildren<DropPickups>(), nullptr);
   EXPECT_EQ(pickup->transform().GetChild(1)->gameObject().name, "Shadow");
+  // The tap target holds the stick as its first child.
+  engine::Object& target = pickup->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(target.name, "StickTarget");
+  EXPECT_NE(target.GetComponent<TouchTarget>(), nullptr);
+  EXPECT_EQ(target.GetComponent<engine::BoxCollider2D>()->size, (engine::Vec2{1.2f, 1.2f}));
+  EXPECT_NE(target.transform().GetChild(0)->gameObject().GetComponent<DropPickups>(), nullptr);
 }
 
 TEST_F(StageTest, StageSetsUpWithoutComplaint) {
