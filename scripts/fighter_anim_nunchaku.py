@@ -107,23 +107,11 @@ def transitions():
 
 
 def clip(name, length, events, keys):
-    step = length / powerups.FRAMES_PER_CLIP
-    out = {"length": length,
-           "frames": [{"time": round(i * step, 4), "sprite": f"fighter_{name}_{i}"}
-                      for i in range(powerups.FRAMES_PER_CLIP)],
-           "events": []}
-    for t, f, i in events:
-        event = {"time": t, "function": f}
-        if i is not None:
-            event["int"] = i
-        out["events"].append(event)
-    toggles = []
-    for path, on, off in keys:
-        toggles.append({"time": on, "path": path, "target": "collider", "value": True})
-        if off is not None:
-            toggles.append({"time": off, "path": path, "target": "collider", "value": False})
-    if toggles:
-        out["toggles"] = toggles
+    # The damage script's clip, with a key that never switches back for the held block.
+    held = [(path, on) for path, on, off in keys if off is None]
+    out = damage.clip(name, length, events, [k for k in keys if k[2] is not None])
+    if held:
+        out["toggles"] = [{"time": on, "path": path, "target": "collider", "value": True} for path, on in held]
     return out
 
 
@@ -145,33 +133,6 @@ def add_nunchaku(body):
         body["clips"][clip_name] = clip(clip_name, length, events, keys)
 
 
-def add_sprite_rows():
-    text = powerups.SPRITES.read_text()
-    have = {row["name"] for row in json.loads(text)["sprites"]}
-    missing = [f"fighter_{part}{clip_name}_{i}"
-               for clip_name, *_ in STATES.values()
-               for part in ("", "head_", "belt_")
-               for i in range(powerups.FRAMES_PER_CLIP)]
-    missing = [n for n in missing if n not in have]
-    if not missing:
-        return
-    # One row a line, like the rest of the manifest, before its closing lines.
-    rows = ",\n".join("    " + json.dumps({"name": n, **powerups.PLACEHOLDER}) for n in missing)
-    head, tail = text.rstrip().rsplit("]", 1)
-    powerups.SPRITES.write_text(head.rstrip() + ",\n" + rows + "\n  ]" + tail + "\n")
-
-
-def add_poses():
-    text = powerups.POSES.read_text()
-    have = json.loads(text)["clips"]
-    rows = "".join(f'    "{c}": {json.dumps(f)},\n' for c, f in CLIP_POSES.items() if c not in have)
-    if not rows:
-        return
-    marker = '  "clips": {\n'
-    start = text.index(marker) + len(marker)
-    powerups.POSES.write_text(text[:start] + rows + text[start:])
-
-
 def main():
     body_path = ANIM / "fighter_body.json"
     body = json.loads(body_path.read_text())
@@ -185,8 +146,8 @@ def main():
     normals.write(ANIM / "fighter_belt.json", normals.copy_for(body, "belt"))
     powerups.add_sprite_rows()
     powerups.add_poses()
-    add_sprite_rows()
-    add_poses()
+    powerups.add_sprite_rows([c for c, *_ in STATES.values()])
+    powerups.add_poses(CLIP_POSES)
 
 
 if __name__ == "__main__":
