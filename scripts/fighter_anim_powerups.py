@@ -91,12 +91,13 @@ def add_powerups(body):
         body["clips"][clip_name] = clip(clip_name, length, loop, events, box_on)
 
 
-def add_sprite_rows():
+def add_sprite_rows(clip_names=None):
+    """Adds the placeholder rows of these clips (by default this script's own)."""
     text = SPRITES.read_text()
     data = json.loads(text)
     have = {row["name"] for row in data["sprites"]}
     missing = []
-    for clip_name, *_ in STATES.values():
+    for clip_name in clip_names if clip_names is not None else [s[0] for s in STATES.values()]:
         for part in ("", "head_", "belt_"):
             for i in range(FRAMES_PER_CLIP):
                 name = f"fighter_{part}{clip_name}_{i}"
@@ -110,10 +111,12 @@ def add_sprite_rows():
     SPRITES.write_text(head.rstrip() + ",\n" + rows + "\n  ]" + tail + "\n")
 
 
-def add_poses():
+def add_poses(clip_poses=None):
+    """Adds the pose rows of these clips (by default this script's own) where missing."""
+    clip_poses = CLIP_POSES if clip_poses is None else clip_poses
     data = json.loads(POSES.read_text())
     changed = False
-    for clip_name, frames in CLIP_POSES.items():
+    for clip_name, frames in clip_poses.items():
         if clip_name not in data["clips"]:
             data["clips"][clip_name] = frames
             changed = True
@@ -122,7 +125,7 @@ def add_poses():
         # Keep the file's own layout: add each clip row after the last clip row.
         marker = '  "clips": {\n'
         start = text.index(marker) + len(marker)
-        rows = "".join(f'    "{c}": {json.dumps(f)},\n' for c, f in CLIP_POSES.items() if f'    "{c}":' not in text)
+        rows = "".join(f'    "{c}": {json.dumps(f)},\n' for c, f in clip_poses.items() if f'    "{c}":' not in text)
         POSES.write_text(text[:start] + rows + text[start:])
 
 

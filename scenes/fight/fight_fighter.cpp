@@ -14,6 +14,7 @@ void BuildFighter(engine::Scene& scene) {
   BuildFighterPowerUpParts(scene, fighter);
   BuildFighterJumpParts(scene, fighter);
   BuildFighterSpecialParts(scene, fighter);
+  BuildFighterNunchakuParts(scene, fighter);
   engine::Object& skipZone = BuildFighterTouchZones(scene);
   fighter.GetComponent<Player>()->introCollider = skipZone;
 }

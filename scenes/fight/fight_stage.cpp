@@ -136,6 +136,7 @@ engine::Prefab DropTemplate(engine::Resources::SpriteList itemSprites) {
           }};
 }
 
+// The stick lies under its tap target, so a tap on it finds the pickup as the target's first child.
 engine::Prefab PickupTemplate() {
   return {std::string(TapTargetName::kStickPrime), [](engine::Object& root) {
             root.transform().SetLocalPosition(kPickupRoot);

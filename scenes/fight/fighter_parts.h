@@ -29,3 +29,5 @@ void BuildFinisherSlider(engine::Scene& scene);
 // The specials' hitboxes, the held object, the water glow, the freeze burst, the placeholder
 // templates and the assist's throw relay, on the built fighter.
 void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter);
+// The nunchaku's hitboxes, the clash checks on the ground blows, the thrown nunchaku's template.
+void BuildFighterNunchakuParts(engine::Scene& scene, engine::Object& fighter);
