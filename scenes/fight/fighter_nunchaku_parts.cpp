@@ -1,6 +1,6 @@
 // The nunchaku's pieces on the fighter: its four hitboxes, each a copy of the normal's box it
-// matches so the two always reach the same hurt box of the bag; the clash checks on every ground
-// blow; and the thrown nunchaku's template.
+// matches so the two always reach the same hurt box of the bag; and
+// the thrown nunchaku's template.
 #include <string>
 #include <string_view>
 
@@ -12,7 +12,6 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
-#include "fighter/check_clash.h"
 #include "fighter/player.h"
 #include "fighter/thrown_nunchaku.h"
 #include "scenes/fight/fighter_parts.h"
@@ -23,7 +22,6 @@ constexpr const char* kFolder = "fx";
 constexpr int kSortingOrder = 12;  // over the bodies
 constexpr float kThrownBox = 0.4f;
 constexpr engine::Vec3 kShadowLocal{0, -0.6f, 0};
-constexpr int kClashLow = CheckClash::kLow, kClashHigh = 2;
 
 struct NunchakuBox {
   std::string_view name;
@@ -35,15 +33,6 @@ const NunchakuBox kNunchakuBoxes[] = {
     {"HitNLK", PlayerAttackTag::kLK, "HitLK"},
     {"HitNSU", PlayerAttackTag::kHeavyUP, "HitHP"},
     {"HitNSD", PlayerAttackTag::kSweep, "SweepBox"},
-};
-
-struct Clash {
-  std::string_view box;
-  int type;
-};
-const Clash kClashChecks[] = {
-    {"HitLP", kClashHigh},  {"HitHP", kClashHigh},  {"HitHK", kClashHigh},  {"HitNLP", kClashHigh},
-    {"HitNSU", kClashHigh}, {"HitLK", kClashLow},   {"HitNLK", kClashLow},  {"HitNSD", kClashLow},
 };
 
 void AddNunchakuBoxes(engine::Scene& scene, engine::Transform& body) {
@@ -61,13 +50,9 @@ void AddNunchakuBoxes(engine::Scene& scene, engine::Transform& body) {
     box.size = source->size;
     box.SetEnabled(false);
   }
-  for (const Clash& clash : kClashChecks) {
-    if (engine::Transform* box = body.Find(clash.box)) {
-      box->gameObject().AddComponent<CheckClash>().type = clash.type;
-    } else {
-      engine::Log::Info("fighter: no \"" + std::string(clash.box) + "\" for its clash check");
-    }
-  }
+  // No clash checks on these boxes yet: a clash cuts the bag's blow, and its two- to four-blow
+  // attacks wait for their next blow's signal, which a cut blow never sends, so a clash there
+  // would leave the bag's attack hanging until the fighter next hits it.
 }
 
 engine::Prefab ThrownNunchakuTemplate() {

@@ -141,8 +141,14 @@ TEST_P(DashNunchakuTest, OnlyASecondChargeEndsTheDashInTheStancePose) {
     f.body().ResetTrigger(FighterStageParam::kNunchakuTr);
     if (dash) p.MovePlayer3();
     else p.MoveBack();
-    f.runner().StepSeconds(1.5);
-    EXPECT_EQ(f.body().GetBool(FighterStageParam::kNunchakuTr), GetParam().followUp);
+    // The stance pose's trigger is taken at once by its state, so look for either.
+    bool stancePose = false;
+    for (int frame = 0; frame < 90; ++frame) {
+      f.runner().StepFrame();
+      stancePose = stancePose || f.body().GetBool(FighterStageParam::kNunchakuTr) ||
+                   f.body().IsInState("P_nunchakuIn");
+    }
+    EXPECT_EQ(stancePose, GetParam().followUp);
     EXPECT_EQ(Count(f.CallsSince(from), "PlayNunchakuSoundsMultiple"), dash && GetParam().followUp ? 1 : 0);
   }
 }

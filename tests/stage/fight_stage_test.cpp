@@ -51,12 +51,7 @@ TEST_F(StageTest, DropTemplateHasTheLayoutTheSpawnerAndDropRelyOn) {
   EXPECT_NE(target.GetComponent<engine::BoxCollider2D>(), nullptr);
   EXPECT_NE(target.transform().GetChild(0)->gameObject().GetComponent<DropPickups>(), nullptr);
   EXPECT_EQ(pickup->transform().GetChild(1)->gameObject().name, "Shadow");
-  // The tap target holds the stick as its first child.
-  engine::Object& target = pickup->transform().GetChild(0)->gameObject();
-  EXPECT_EQ(target.name, "StickTarget");
-  EXPECT_NE(target.GetComponent<TouchTarget>(), nullptr);
   EXPECT_EQ(target.GetComponent<engine::BoxCollider2D>()->size, (engine::Vec2{1.2f, 1.2f}));
-  EXPECT_NE(target.transform().GetChild(0)->gameObject().GetComponent<DropPickups>(), nullptr);
 }
 
 TEST_F(StageTest, StageSetsUpWithoutComplaint) {
