@@ -13,6 +13,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "progression/customize_manager.h"
 #include "progression/play_video.h"
 #include "progression/skill_tree.h"
 #include "scenes/menu/menu_parts.h"
@@ -95,7 +96,7 @@ void Popup(engine::Scene& scene, engine::Transform& panel, SkillTree& tree) {
 }
 }  // namespace
 
-SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab) {
+SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab, CustomizeManager& customize) {
   engine::Scene& scene = parts.scene;
   engine::Text& points = menu_widgets::Label(scene, tab, std::string(MenuSceneName::kSkillPointsTxt), "SKILL POINTS",
                                              {0, 820}, {900, 80});
@@ -136,6 +137,9 @@ SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab) {
                           {150, 50});
     }
   }
+  // The reset question is the customise menu's: its CONFIRM charges the gold and resets the tree.
+  menu_widgets::TextButton(scene, tab, "ResetSkillsButton", "RESET SKILLS", {0, -700},
+                           menu_widgets::On(customize, &CustomizeManager::SlideOutForResetSkills), {420, 100});
   Popup(scene, panel.transform(), tree);
   return tree;
 }
