@@ -27,6 +27,7 @@ void BuildChallengesPanel(MenuParts& parts, engine::Transform& scorePage, engine
   engine::Scene& scene = parts.scene;
   auto& rewards = scene.CreateObject(std::string(MenuSceneName::kRewardManager)).AddComponent<RewardManager>();
 
+  // Shown instead of the score page, so nothing of it is under the boxes.
   engine::Object& panel = menu_widgets::Page(scene, startPage2, "ChallengesPanel");
   panel.AddComponent<engine::Image>().color = kPanelColour;
   engine::Transform& root = panel.transform();
@@ -49,8 +50,9 @@ void BuildChallengesPanel(MenuParts& parts, engine::Transform& scorePage, engine
   holder.AddComponent<SetRewardStatus>();
   menu_widgets::TextButton(
       scene, root, "ChallengesCloseButton", "CLOSE", {0, -890},
-      [p = engine::Ref<engine::Object>(panel)] {
+      [p = engine::Ref<engine::Object>(panel), score = engine::Ref<engine::Object>(&scorePage.gameObject())] {
         if (p) p->SetActive(false);
+        if (score) score->SetActive(true);
       },
       {400, 100});
   panel.SetActive(false);
@@ -58,8 +60,10 @@ void BuildChallengesPanel(MenuParts& parts, engine::Transform& scorePage, engine
   // The score page's door: the boxes are painted afresh each time they are shown, an outfit or
   // skill bought since counting.
   engine::Button& open = menu_widgets::TextButton(
-      scene, scorePage, "ChallengesButton", "CHALLENGES", {0, -560}, [p = engine::Ref<engine::Object>(panel)] {
+      scene, scorePage, "ChallengesButton", "CHALLENGES", {0, -560},
+      [p = engine::Ref<engine::Object>(panel), score = engine::Ref<engine::Object>(&scorePage.gameObject())] {
         if (p) p->SetActive(true);
+        if (score) score->SetActive(false);
       });
   open.onClick.AddListener(menu_widgets::On(rewards, &RewardManager::CheckCostumeBought2));
   open.onClick.AddListener(menu_widgets::On(rewards, &RewardManager::SetAllBoxes));

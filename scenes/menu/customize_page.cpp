@@ -46,7 +46,7 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   engine::Object& empty = scene.CreateObject(std::string(MenuSceneName::kEmptyGOCustomize), &gear.transform());
   engine::RectTransform::Of(empty);
   parts.home.tab1 = &gear;
-  engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "SKILLS");
+  engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "");
   parts.home.tab2 = &skillsTab;
   SkillTree& tree = BuildSkillTreeTab(parts, skillsTab.transform(), customize);
   engine::Object& movesTab = Tab(parts, root, "MovesTab", "");  // the moves list brings its own title

@@ -28,7 +28,6 @@ using SpriteRef = std::shared_ptr<const engine::Sprite>;
 
 constexpr const char* kArtFolder = "menu_customize";
 constexpr engine::Color kClear{0, 0, 0, 0};
-constexpr engine::Color kPanelColour{0.2f, 0.17f, 0.14f, 1};
 constexpr engine::Color kItemColour{0.32f, 0.3f, 0.28f, 1};
 constexpr engine::Color kCoinPlate{0.98f, 0.86f, 0.35f, 1};
 // The preview and slots (page-centre coordinates; the tab bar is above 760).
@@ -136,10 +135,13 @@ engine::Button& Item(engine::Scene& scene, const List& list, int index, const st
 
 void BuildPurchaseTab(MenuParts& parts, engine::Transform& page, CustomizeManager& customize) {
   engine::Scene& scene = parts.scene;
-  engine::Image& tab = Box(scene, page, std::string(MenuSceneName::kPurchaseSlideOut), kPanelColour, kTabRest, kTabSize);
+  // Painted panels, so the tab covers the page's labels under it.
+  engine::Image& tab = Box(scene, page, std::string(MenuSceneName::kPurchaseSlideOut), engine::Color::white(), kTabRest, kTabSize);
+  tab.sprite = Art("purchase_panel");
   engine::Transform& t = tab.transform();
   Label(scene, t, std::string(MenuSceneName::kPurchaseOrEquipTxt), "", {0, 300}, {850, 100});
-  engine::Image& backing = Box(scene, t, "Image", {0.12f, 0.1f, 0.08f, 1}, {0, 70}, {820, 300});
+  engine::Image& backing = Box(scene, t, "Image", engine::Color::white(), {0, 70}, {820, 300});
+  backing.sprite = Art("description_backing");
   engine::Text& description = Label(scene, backing.transform(), "DescriptionTxt", "", {0, 0}, {780, 280});
   description.fontSize = 40;
   engine::Image& coin = Box(scene, t, "PurchaseAmount", kCoinPlate, {0, -150}, {300, 100});
@@ -235,7 +237,9 @@ CustomizeManager& BuildGearTab(MenuParts& parts, engine::Transform& page, engine
     engine::Image& face = *b.GetComponent<engine::Image>();
     face.sprite = Art("list_tab");
     face.color = engine::Color::white();
-    b.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->color = engine::Color::black();
+    engine::Text& caption = *b.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+    caption.color = engine::Color::black();
+    caption.fontSize = 48;
     buttons[k] = &b;
   }
   pages.HeadButton = *buttons[0];

@@ -23,6 +23,13 @@
 #include "progression/home_manager.h"
 #include "progression/menu_sound_manager.h"
 #include "progression/reward_manager.h"
+#include "progression/skill_tree.h"
+#include "fighter/player_skills.h"
+#include "common/scene_names.h"
+#include "engine/core/world.h"
+#include "engine/platform/local_games_service.h"
+#include "engine/platform/services.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/progression/progression_fixture.h"
 
 namespace {
@@ -412,6 +419,72 @@ TEST_F(CustomizeTest, TheListTabsSwitchListsAndTheArrowsScrollTheShownOne) {
   for (float expected : {0.4f, 0.8f, 1.0f}) {
     Press("ListRightButton");
     EXPECT_NEAR(view->horizontalNormalizedPosition(), expected, 1e-4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's own reset question fills the same tab and slides it out, and leaves CONFIRM alone.
+TEST_F(CustomizeTest, TheTreesResetQuestionOnlyAsks) {
+  OpenPage({{"CurrentMoney", 500}});
+  home->GoToTab2();
+  Frames(1);
+  auto* tree = Get<SkillTree>(MenuSceneName::kSkillTreePanel);
+  tree->ResetAskTab();
+  Seconds(0.5);
+  EXPECT_EQ(Text(MenuSceneName::kPurchaseOrEquipTxt), "RESET SKILLS?");
+  EXPECT_EQ(Text("PurchaseAmountTxt"), "100");
+  EXPECT_EQ(TabX(), shop->restX() + 1000);
+  EXPECT_TRUE(tree->tabIsOut);
+  EXPECT_EQ(shop->currentTabAction, CustomizeManager::kActionEquipped);
+}
+
+// A player's first visit: the tutorial's challenge, four skills, the mask, a fight in it, a reset.
+TEST_F(CustomizeTest, AFirstVisitBuysSkillsAndTheMaskAndTheFightWearsThem) {
+  OpenPage({{"CurrentMoney", 300}, {"TutorialComplete", 1}, {"WhiteStars", 3}});
+  auto* rewards = Get<RewardManager>(MenuSceneName::kRewardManager);
+  EXPECT_EQ(rewards->rewardClaimed[0], RewardManager::kReached);
+  Frames(2);
+  ASSERT_FALSE(world.services().localGames()->records().empty());
+  EXPECT_EQ(world.services().localGames()->records().back().id, "achievement_tutorial");
+  rewards->PressButton(0);
+  EXPECT_EQ(Stored(SaveKeys::kSkillPoints), 1);
+
+  Press("SKILLSTabButton");  // the tab's button also shows the point just claimed
+  auto* tree = Get<SkillTree>(MenuSceneName::kSkillTreePanel);
+  EXPECT_EQ(tree->amountSkillPointsTxt->text, "4");
+  for (int icon : {0, 1, 2, 2}) {
+    Press("SkillIcon" + std::to_string(icon));
+    Press("UnlockSkillButton");
+  }
+  EXPECT_EQ(Stored(SaveKeys::kSkillsUnlocked), 4);
+  rewards->SetAllBoxes();
+  EXPECT_EQ(rewards->rewardClaimed[3], RewardManager::kReached);
+
+  Press("GEARTabButton");
+  Take("HeadItem2");
+  EXPECT_EQ(Stored(SaveKeys::kCurrentMoney), 150);
+
+  prefs().SetInt(SaveKeys::kCurrentExam, 0);
+  Open(SceneIndex::kFight);
+  Frames(30);
+  auto* skills = world.FindObjectOfType<PlayerSkills>();
+  ASSERT_NE(skills, nullptr);
+  EXPECT_TRUE(skills->WallJumpUnlocked());
+  EXPECT_TRUE(skills->RisingPUnlocked());
+  EXPECT_EQ(skills->AssistLevel(), 2);
+  EXPECT_EQ(Get<engine::SpriteRenderer>(SceneName::kPlayerHead)->sprite->folder, "CostumeTest/Head/mask");
+  EXPECT_EQ(Get<engine::SpriteRenderer>(SceneName::kPlayerBelt)->color, engine::Color::white());
+
+  OpenPage();
+  home->GoToTab2();
+  Press("ResetSkillsButton");
+  Press("ConfirmButton");
+  EXPECT_EQ(Stored(SaveKeys::kCurrentMoney), 50);
+  for (const SkillStep& step : SkillSteps::kTable) {
+    EXPECT_EQ(Stored(step.key), step.key == SaveKeys::kRedTextAmount ? SaveDefaults::kRedTextAmount : 0) << step.key;
   }
 }
 
