@@ -192,32 +192,34 @@ void CustomizeManager::CheckLockStatus() {
   if (prefs().GetInt(SaveKeys::kCurrentPU2, 0) == 0) EmptyPowerup2();
 }
 
+// The chosen item is worn; every other one owned or worn becomes owned, the default always so.
+void CustomizeManager::Wear(std::vector<int>& digits, int chosen, std::string_view key, std::string_view folderKey,
+                            std::string_view folder) {
+  for (int i = 0; i < static_cast<int>(digits.size()); ++i) {
+    int& digit = digits[static_cast<std::size_t>(i)];
+    if (i == chosen) digit = Digit::kEquipped;
+    else if (i == 0 || digit == Digit::kEquipped || digit == Digit::kOwned) digit = Digit::kOwned;
+  }
+  prefs().SetInt(key, Digit::Join(digits));
+  prefs().SetString(folderKey, folder);
+}
+
 void CustomizeManager::UpdateHeadStatus(int id) {
   const int chosen = id == kDefaultHeadId ? 0 : id == kMaskId ? 1 : id == kGreenMaskId ? 2 : -1;
   if (chosen < 0) return Warn("no head with id " + std::to_string(id));
   HeadCostumesStatusConvert();
-  for (int i = 0; i < kHeads; ++i) {
-    int& digit = headStatusAr[static_cast<std::size_t>(i)];
-    if (i == chosen) digit = Digit::kEquipped;
-    else if (i == 0 || digit == Digit::kEquipped || digit == Digit::kOwned) digit = Digit::kOwned;
-  }
+  Wear(headStatusAr, chosen, SaveKeys::kHeadCostumeStatus, SaveKeys::kHeadFolderName,
+       kHeadFolders[static_cast<std::size_t>(chosen)]);
   headCostumeStatus = Digit::Join(headStatusAr);
-  prefs().SetInt(SaveKeys::kHeadCostumeStatus, headCostumeStatus);
-  prefs().SetString(SaveKeys::kHeadFolderName, kHeadFolders[static_cast<std::size_t>(chosen)]);
 }
 
 void CustomizeManager::UpdateBaseStatus(int id) {
   const int chosen = id == kDefaultBaseId ? 0 : id == kDarkBaseId ? 1 : -1;
   if (chosen < 0) return Warn("no outfit with id " + std::to_string(id));
   BaseCostumesStatusConvert();
-  for (int i = 0; i < kBases; ++i) {
-    int& digit = baseStatusAr[static_cast<std::size_t>(i)];
-    if (i == chosen) digit = Digit::kEquipped;
-    else if (i == 0 || digit == Digit::kEquipped || digit == Digit::kOwned) digit = Digit::kOwned;
-  }
+  Wear(baseStatusAr, chosen, SaveKeys::kBaseCostumeStatus, SaveKeys::kAttireFolderName,
+       kBaseFolders[static_cast<std::size_t>(chosen)]);
   baseCostumeStatus = Digit::Join(baseStatusAr);
-  prefs().SetInt(SaveKeys::kBaseCostumeStatus, baseCostumeStatus);
-  prefs().SetString(SaveKeys::kAttireFolderName, kBaseFolders[static_cast<std::size_t>(chosen)]);
 }
 
 void CustomizeManager::EquipItem(int id) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -156,10 +157,14 @@ class CustomizeManager : public engine::Component {
   void ShowSlotIcon(engine::Ref<engine::Image>& icon, int spriteIndex, const char* what);
   void ShowPreview(engine::Ref<engine::Image>& image, const std::vector<SpriteRef>& sprites, int index,
                    const char* what);
+  void Wear(std::vector<int>& digits, int chosen, std::string_view key, std::string_view folderKey,
+            std::string_view folder);
   void FillTab(int digit, const std::string& description, const std::string& price, int itemId, int priceValue);
   // Moves the tab one unit toward x, landing on it; true once there. One step a frame, inside
   // the slide routines themselves, so stopping a slide stops its movement.
   bool StepToward(float x);
+  engine::Routine SlideOutBy(int units);
+  engine::Routine SlideBack();
   engine::Routine Preview(engine::Ref<engine::Image> overlay, int which);
   void StartSlideOut(int units);
   void StartSlideIn();

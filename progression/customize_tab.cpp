@@ -183,29 +183,18 @@ bool CustomizeManager::StepToward(float x) {
   return tab.anchoredPosition.x == x;
 }
 
-engine::Routine CustomizeManager::SlideOutTab() {
+engine::Routine CustomizeManager::SlideOutBy(int units) {
   if (tabIsOut) {
     co_await engine::Wait(kAfterSlideOut);
     co_return;
   }
   tabIsOut = true;
   StopRoutine(slideIn_);
-  while (!StepToward(restX_ + kSlideUnit * kItemSlideUnits)) co_await engine::NextFrame();
+  while (!StepToward(restX_ + kSlideUnit * static_cast<float>(units))) co_await engine::NextFrame();
   co_await engine::Wait(kAfterSlideOut);
 }
 
-engine::Routine CustomizeManager::SlideOutTab2() {
-  if (tabIsOut) {
-    co_await engine::Wait(kAfterSlideOut);
-    co_return;
-  }
-  tabIsOut = true;
-  StopRoutine(slideIn_);
-  while (!StepToward(restX_ + kSlideUnit * kResetSlideUnits)) co_await engine::NextFrame();
-  co_await engine::Wait(kAfterSlideOut);
-}
-
-engine::Routine CustomizeManager::SlideOutIn() {
+engine::Routine CustomizeManager::SlideBack() {
   StopRoutine(slideOut_);
   StopRoutine(slideIn_);
   while (!StepToward(restX_)) co_await engine::NextFrame();
@@ -213,14 +202,11 @@ engine::Routine CustomizeManager::SlideOutIn() {
   tabIsOut = false;
 }
 
-engine::Routine CustomizeManager::SlideOutIn2() {
-  // The reset question's own slide back: it too lands on the rest place.
-  StopRoutine(slideOut_);
-  StopRoutine(slideIn_);
-  while (!StepToward(restX_)) co_await engine::NextFrame();
-  co_await engine::Wait(kAfterSlideIn);
-  tabIsOut = false;
-}
+engine::Routine CustomizeManager::SlideOutTab() { return SlideOutBy(kItemSlideUnits); }
+engine::Routine CustomizeManager::SlideOutTab2() { return SlideOutBy(kResetSlideUnits); }
+// The item's and the reset question's slides back both land on the rest place.
+engine::Routine CustomizeManager::SlideOutIn() { return SlideBack(); }
+engine::Routine CustomizeManager::SlideOutIn2() { return SlideBack(); }
 
 engine::Routine CustomizeManager::MoneyNotEnoughRedtoBlack() { co_await NotEnoughRedtoBlack(amountToPurchaseTxt); }
 
