@@ -315,6 +315,19 @@ TEST_F(GamePictures, TheCustomiseTabsAndTheChallengesShowEveryLabel) {
   ExpectEveryLabelShows("challenges");
 }
 
+// The mask, the dark outfit and a green belt on the fighter.
+TEST_F(GamePictures, TheFighterWearsItsCostumeAndBelt) {
+  world.prefs().SetString(SaveKeys::kHeadFolderName, "mask");
+  world.prefs().SetString(SaveKeys::kAttireFolderName, "darkColorSwap");
+  world.prefs().SetInt(SaveKeys::kCurrentBelt, 5);
+  StartFight();
+  Shot("fight_costume");
+  for (auto* r : FighterRenderers()) {
+    if (r->gameObject().name == SceneName::kPlayerHead) EXPECT_EQ(r->sprite->folder, "CostumeTest/Head/mask");
+    if (r->gameObject().name == SceneName::kPlayerSprite) EXPECT_EQ(r->sprite->folder, "CostumeTest/Attire/darkColorSwap");
+  }
+}
+
 // The fight at rest: the HUD's words are not covered by pictures; the fighter stands inside its
 // hurt boxes and the bag's body over its receiving boxes, both on the floor line.
 TEST_F(GamePictures, AtRestTheHudReadsAndTheBodiesStandInTheirBoxes) {
