@@ -69,3 +69,20 @@ inline constexpr std::string_view kOpenCommon = "openCommon";
 inline constexpr std::string_view kOpenRare = "openRare";
 inline constexpr std::string_view kOpenEpic = "openEpic";
 }  // namespace VendingTrigger
+
+// The customise page's gear tab and purchase tab, and the challenges tab.
+namespace MenuSceneName {
+inline constexpr std::string_view kPurchaseSlideOut = "PurchaseSlideOut";
+inline constexpr std::string_view kPurchaseOrEquipTxt = "PurchaseOrEquipTxt";
+inline constexpr std::string_view kDescriptionTxtPath = "Image/DescriptionTxt";
+inline constexpr std::string_view kPurchaseAmountTxtPath = "PurchaseAmount/PurchaseAmountTxt";
+inline constexpr std::string_view kCostumeHead = "costumeHead";
+inline constexpr std::string_view kCostumeBase = "costumeBase";
+inline constexpr std::string_view kHeadShine = "headShine";
+inline constexpr std::string_view kBaseShine = "baseShine";
+inline constexpr std::string_view kTopPowerup = "topPowerup";
+inline constexpr std::string_view kBottomPowerup = "bottomPowerup";
+inline constexpr std::string_view kPowerupLock = "PowerupLock";
+inline constexpr std::string_view kRewardManager = "RewardManager";
+inline constexpr std::string_view kChallengeBoxes = "ChallengeBoxes";
+}  // namespace MenuSceneName

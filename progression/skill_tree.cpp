@@ -81,6 +81,7 @@ void SkillTree::FindSceneParts() {
   engine::Object* sound = Find(MenuSceneName::kSoundManager);
   if (MenuSoundManager* player = sound ? sound->GetComponent<MenuSoundManager>() : nullptr) menuSoundManager = *player;
   else engine::Log::Warn("SkillTree: no \"SoundManager\"");
+  FindPurchaseTab();
 }
 
 bool SkillTree::bought(int step) const {

@@ -49,6 +49,15 @@ class SkillTree : public engine::Component {
   // The icons' buttons: opens the pop-up of the move (its text as in the tree's table).
   void PressSkillButton(std::string_view move);
 
+  // --- the reset question on the purchase tab (skill_tree_reset_ask.cpp) ---
+  // Fills the customise menu's purchase tab with the reset question and slides it out. No button
+  // calls it: the customise menu's own question sets what CONFIRM does, and this one does not.
+  void ResetAskTab();
+  engine::Routine SlideOutTab();
+  engine::Object* purchaseSlideOut = nullptr;
+  engine::Ref<engine::Text> purchaseOrEquipTxt, descriptionTxt, amountToPurchaseTxt;
+  bool tabIsOut = false;
+
   int pointsAvailable() const { return totalSkillPoints - skillPointsSpent; }
   bool bought(int step) const;
 
@@ -73,6 +82,7 @@ class SkillTree : public engine::Component {
  private:
   struct Move;
   void FindSceneParts();
+  void FindPurchaseTab();
   int ReadPoints();
   void Look(int icon, IconLook look);
   void ShowCount(int counter, int boughtLevels);

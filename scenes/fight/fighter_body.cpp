@@ -15,6 +15,7 @@
 #include "fighter/player.h"
 #include "fighter/player_anim_events.h"
 #include "fighter/player_skills.h"
+#include "presentation/fighter_costumes.h"
 #include "presentation/flash_white.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/fighter_parts.h"
@@ -110,6 +111,7 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
   AddSpriteWithController(head, kBodySortingOrder + 1, kHeadController);
   engine::Object& belt = scene.CreateObject(std::string(SceneName::kPlayerBelt), &fighter.transform());
   AddSpriteWithController(belt, kBodySortingOrder + 1, kBeltController);
+  WearFighterCostumes(body, head, belt);
 
   // The parry and block boxes are raised only by the clips that key them.
   for (const ReceivingBox& entry : kReceivingBoxes) {

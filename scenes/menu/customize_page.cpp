@@ -41,14 +41,14 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   parts.home.customizeGO = &page;
   engine::Transform& root = page.transform();
 
-  engine::Object& gear = Tab(parts, root, "GearTab", "GEAR");
-  gear.AddComponent<CustomizeManager>();
+  engine::Object& gear = Tab(parts, root, "GearTab", "");
+  CustomizeManager& customize = BuildGearTab(parts, root, gear.transform());
   engine::Object& empty = scene.CreateObject(std::string(MenuSceneName::kEmptyGOCustomize), &gear.transform());
   engine::RectTransform::Of(empty);
   parts.home.tab1 = &gear;
-  engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "SKILLS");
+  engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "");
   parts.home.tab2 = &skillsTab;
-  SkillTree& tree = BuildSkillTreeTab(parts, skillsTab.transform());
+  SkillTree& tree = BuildSkillTreeTab(parts, skillsTab.transform(), customize);
   engine::Object& movesTab = Tab(parts, root, "MovesTab", "");  // the moves list brings its own title
   parts.home.tab3 = &movesTab;
   BuildMovesList(parts, movesTab.transform());
@@ -72,6 +72,7 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
     if (buttons[k].second == &HomeManager::GoToTab2) button.onClick.AddListener(On(tree, &SkillTree::SetSkillPointText));
   }
   BackButton(parts, root, -820);
+  BuildPurchaseTab(parts, root, customize);
   page.SetActive(false);
 
   // The gold shop fills this page (BuildShopPanel), its CLOSE bound to DeactivateShop.

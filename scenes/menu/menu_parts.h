@@ -8,6 +8,7 @@ class Scene;
 class Transform;
 }  // namespace engine
 class HomeManager;
+class CustomizeManager;
 class MenuStats;
 class PlayerStats;
 class SkillTree;
@@ -33,8 +34,14 @@ void BuildScorePage(MenuParts& parts, engine::Transform& startPage2);
 void BuildOptionsPage(MenuParts& parts, engine::Transform& startPage2);
 // "CustomizePage" with its three tabs, and the shop panel "ShopPanel".
 void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
+// The gear tab's preview, slots and lists; the customise menu goes on the page itself.
+CustomizeManager& BuildGearTab(MenuParts& parts, engine::Transform& page, engine::Transform& tab);
+// "PurchaseSlideOut", built last on the page so it slides in over every tab.
+void BuildPurchaseTab(MenuParts& parts, engine::Transform& page, CustomizeManager& customize);
+// "RewardManager", and the challenges panel with "ChallengeBoxes", opened from the score page.
+void BuildChallengesPanel(MenuParts& parts, engine::Transform& scorePage, engine::Transform& startPage2);
 // The skill tree and its unlock pop-up on the skills tab.
-SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab);
+SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab, CustomizeManager& customize);
 // The moves list ("MovesPanel" and its manager) on the moves tab.
 void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
 // "doors": two halves that close over the screen while the title page leaves.

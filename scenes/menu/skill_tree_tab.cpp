@@ -7,12 +7,14 @@
 #include "common/menu_scene_names.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "progression/customize_manager.h"
 #include "progression/play_video.h"
 #include "progression/skill_tree.h"
 #include "scenes/menu/menu_parts.h"
@@ -35,8 +37,11 @@ constexpr std::array<const char*, SkillSteps::kIcons> kCaptions = {
     "WALL JUMP", "RISING P", "ASSIST", "AIR PARRY", "FLASK",   "SPIKE",    "SHELL",    "AIR GRAB", "PARRY METER",
     "SWEEP",     "STOMP",    "RED TEXT", "SLOT 2", "COUNTER", "FIREBALL", "WINDMILL", "DEMON"};
 constexpr int kInputHints = 16;
+constexpr int kIconFontSize = 30;
 
+// The tree's pictures are painted with the customise page's art; a missing one is a labelled box.
 std::shared_ptr<const engine::Sprite> Placeholder(std::string name) {
+  if (auto painted = engine::Resources::Find("menu_customize", name)) return painted;
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = std::move(name);
   sprite->placeholder = true;
@@ -95,11 +100,13 @@ void Popup(engine::Scene& scene, engine::Transform& panel, SkillTree& tree) {
 }
 }  // namespace
 
-SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab) {
+SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab, CustomizeManager& customize) {
   engine::Scene& scene = parts.scene;
+  // Below the tab bar: the points on the left, the reset on the right.
   engine::Text& points = menu_widgets::Label(scene, tab, std::string(MenuSceneName::kSkillPointsTxt), "SKILL POINTS",
-                                             {0, 820}, {900, 80});
-  menu_widgets::Label(scene, points.gameObject().transform(), "SkillPointsAmountTxt", "0", {0, -80}, {300, 80});
+                                             {-250, 700}, {500, 70});
+  points.fontSize = 48;
+  menu_widgets::Label(scene, points.gameObject().transform(), "SkillPointsAmountTxt", "0", {0, -70}, {300, 70});
 
   engine::Object& panel = scene.CreateObject(std::string(MenuSceneName::kSkillTreePanel), &tab);
   engine::RectTransform::Of(panel);
@@ -127,15 +134,23 @@ SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab) {
         },
         kIconSize);
     icon.GetComponent<engine::Image>()->sprite = tree.unlockedLockedSprites[i == 0 ? SkillTree::kAvailable : SkillTree::kLocked];
+    icon.GetComponent<engine::Image>()->color = engine::Color::white();
+    icon.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->fontSize = kIconFontSize;
     for (int c = 0; c < SkillSteps::kCounters; ++c) {
       if (SkillSteps::kCounterIcons[static_cast<std::size_t>(c)] != i) continue;
       engine::Object& holder = scene.CreateObject("CountHolder", &icon.gameObject().transform());
       engine::RectTransform::Of(holder).anchoredPosition = {0, -60};
-      menu_widgets::Label(scene, holder.transform(), "CountTxt",
+      engine::Text& count = menu_widgets::Label(scene, holder.transform(), "CountTxt",
                           "0/" + std::to_string(SkillSteps::kCounterLevels[static_cast<std::size_t>(c)]), {0, 0},
                           {150, 50});
+      count.fontSize = kIconFontSize;
     }
   }
+  // The reset question is the customise menu's: its CONFIRM charges the gold and resets the tree.
+  engine::Button& reset = menu_widgets::TextButton(scene, tab, "ResetSkillsButton", "RESET SKILLS", {270, 665},
+                                                   menu_widgets::On(customize, &CustomizeManager::SlideOutForResetSkills),
+                                                   {420, 110});
+  reset.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->fontSize = 44;
   Popup(scene, panel.transform(), tree);
   return tree;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/bag_names.h"
+#include "common/menu_scene_names.h"
 #include "common/hud_names.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
@@ -32,12 +33,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "fight/score.h"
 #include "fight/tutorial_state.h"
+#include "progression/home_manager.h"
 #include "fight/ui_manager.h"
 #include "fighter/player.h"
 #include "fighter/player_health.h"
@@ -274,6 +277,63 @@ TEST_F(GamePictures, TheStartUpScreenAndTheMenuShowEveryLabel) {
   ASSERT_EQ(world.sceneManager().activeSceneIndex(), SceneIndex::kMenu);
   Step(0.5);
   ExpectEveryLabelShows("menu");
+}
+
+// The customise page's tabs, its purchase tab and the challenges panel as a player sees them.
+TEST_F(GamePictures, TheCustomiseTabsAndTheChallengesShowEveryLabel) {
+  world.prefs().SetInt(SaveKeys::kCurrentMoney, 300);
+  world.prefs().SetInt(SaveKeys::kTutorialComplete, 1);
+  world.prefs().SetInt(SaveKeys::kWallsBroken, 4);
+  world.prefs().SetInt(SaveKeys::kPolicy, 1);
+  world.sceneManager().LoadNow(SceneIndex::kMenu);
+  Step(0.1);
+  auto click = [this](const char* name) {
+    engine::Object* o = world.Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    o->GetComponent<engine::Button>()->Click();
+  };
+  click("StartButton");
+  Step(1);
+  auto* home = world.Find(MenuSceneName::kHomeManager)->GetComponent<HomeManager>();
+  home->GoToCustomize();
+  Step(0.2);
+  Shot("customise_gear");
+  click("POWERUPSListButton");
+  click("ListRightButton");
+  Step(0.2);
+  Shot("customise_powerups");
+  click("PowerupItem3");
+  Step(0.5);
+  Shot("customise_purchase");
+  click("ConfirmButton");
+  Step(1);
+  Shot("customise_bought");
+  home->GoToTab2();
+  Step(0.2);
+  Shot("customise_skills");
+  click("ResetSkillsButton");
+  Step(0.5);
+  Shot("customise_reset_question");
+  click("ClosePurchaseTabButton");
+  home->GoToFront();
+  home->GoToScore();
+  click("ChallengesButton");
+  Step(0.2);
+  Shot("challenges");
+  ExpectEveryLabelShows("challenges");
+}
+
+// The mask, the dark outfit and a green belt on the fighter.
+TEST_F(GamePictures, TheFighterWearsItsCostumeAndBelt) {
+  world.prefs().SetString(SaveKeys::kHeadFolderName, "mask");
+  world.prefs().SetString(SaveKeys::kAttireFolderName, "darkColorSwap");
+  world.prefs().SetInt(SaveKeys::kCurrentBelt, 5);
+  StartFight();
+  Shot("fight_costume");
+  for (auto* r : FighterRenderers()) {
+    if (r->gameObject().name == SceneName::kPlayerHead) EXPECT_EQ(r->sprite->folder, "CostumeTest/Head/mask");
+    if (r->gameObject().name == SceneName::kPlayerSprite) EXPECT_EQ(r->sprite->folder, "CostumeTest/Attire/darkColorSwap");
+  }
 }
 
 // The fight at rest: the HUD's words are not covered by pictures; the fighter stands inside its

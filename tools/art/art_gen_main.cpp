@@ -72,6 +72,35 @@ std::map<std::string, FrameTime> FrameTimes(const fs::path& animDir, int& failur
   return times;
 }
 
+// The costume folders are the fighter in other colours: each row's "figureTint" multiplies the
+// painted figure; with "figureFill" the figure takes the tint outright (the belt sheet, white so
+// the fight's belt colour shows as it is).
+bool FigureFolder(const std::string& folder) {
+  return folder == kFighterFolder || folder.rfind("fighter_", 0) == 0 || folder.rfind("CostumeTest/", 0) == 0;
+}
+
+void Tint(std::vector<std::uint8_t>& rgba, const json& entry) {
+  const json tint = entry.value("figureTint", json());
+  if (!tint.is_array() || tint.size() != 3 || !tint[0].is_number() || !tint[1].is_number() || !tint[2].is_number()) {
+    return;
+  }
+  const bool fill = entry.value("figureFill", false);
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const float t = std::clamp(tint[k].get<float>(), 0.0f, 1.0f);
+      rgba[i + k] = static_cast<std::uint8_t>(fill ? 255.0f * t : static_cast<float>(rgba[i + k]) * t);
+    }
+  }
+}
+
+art::Rgba TileColour(const json& entry) {
+  const json c = entry.value("placeholderColor", json());
+  if (c.is_array() && c.size() >= 3 && c[0].is_number() && c[1].is_number() && c[2].is_number()) {
+    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+  }
+  return {0.5f, 0.5f, 0.55f, 1};
+}
+
 art::FigureLayer LayerOf(const std::string& name) {
   if (name.rfind("fighter_head_", 0) == 0) return art::FigureLayer::Head;
   if (name.rfind("fighter_belt_", 0) == 0) return art::FigureLayer::Belt;
@@ -112,17 +141,19 @@ struct Generator {
     }
     ppu = std::min(ppu, kMaxPixels / std::max(w, h));
     art::Canvas canvas(w, h, ppu);
-    if (folder == kFighterFolder) {
+    if (FigureFolder(folder)) {
       const auto found = times.find(name);
       const art::Pose pose = found == times.end() ? poses.At("idle", 0) : poses.At(found->second.clip, found->second.t);
       art::DrawFigure(canvas, pose, LayerOf(name));
     } else if (!art::DrawSprite(canvas, folder, name)) {
       std::fprintf(stderr, "art_gen: no painter for folder '%s' ('%s'); drawing a plain tile\n", folder.c_str(),
                    name.c_str());
-      canvas.Box({0, 0}, {w, h}, {0.5f, 0.5f, 0.55f, 1}, 0.04f);
+      canvas.Box({0, 0}, {w, h}, TileColour(entry), 0.04f);
     }
     const fs::path file = out / "sprites" / folder / (name + ".png");
-    if (art::WritePng(file.string(), canvas.width(), canvas.height(), canvas.rgba())) {
+    std::vector<std::uint8_t> pixels = canvas.rgba();
+    Tint(pixels, entry);
+    if (art::WritePng(file.string(), canvas.width(), canvas.height(), pixels)) {
       ++written;
     } else {
       std::fprintf(stderr, "art_gen: cannot write %s\n", file.string().c_str());
