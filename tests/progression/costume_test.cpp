@@ -2,6 +2,7 @@
 // on fixture folders, the two-sheet variant that follows its key, the keypad tint tester, and the
 // shipped costume folders against the controllers they dress.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -73,9 +74,10 @@ TEST_F(CostumeFightTest, EveryHeadFrameIsTheGreenMasksPictureOfThatName) {
   EXPECT_EQ(belt->color, engine::Color::white()) << "a white belt on a fresh store";
 }
 
-// A throwaway asset root with the folders a case needs.
+// A throwaway asset root with the folders a case needs; one per process, since the cases run
+// side by side as separate processes.
 struct FixtureRoot {
-  fs::path root = fs::path(::testing::TempDir()) / "costume_fixture";
+  fs::path root = fs::path(::testing::TempDir()) / ("costume_fixture_" + std::to_string(::getpid()));
   FixtureRoot() {
     fs::remove_all(root);
     engine::Log::Clear();
