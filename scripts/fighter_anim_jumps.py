@@ -146,17 +146,9 @@ def is_mine(t):
 
 
 def add_jumps(body):
-    mine = set(BOOLS + TRIGGERS)
-    body["parameters"] = [p for p in body["parameters"] if p["name"] not in mine]
-    body["parameters"] += [{"name": n, "type": "bool"} for n in BOOLS]
-    body["parameters"] += [{"name": n, "type": "trigger"} for n in TRIGGERS]
+    normals.own_parameters(body, [("bool", BOOLS), ("trigger", TRIGGERS)])
     layer = body["layers"][0]
-    layer["states"] = [s for s in layer["states"] if s["name"] not in STATES]
-    for name, (clip_name, _, loop, _, _) in STATES.items():
-        state = {"name": name, "clip": clip_name}
-        if loop:
-            state["loop"] = True
-        layer["states"].append(state)
+    normals.own_states(layer, STATES)
     kept = [t for t in layer["transitions"] if not is_mine(t)]
     at = next((i for i, t in enumerate(kept) if t["from"] == AIR_PARRY), len(kept))
     kept[at:at] = air_parry_returns()

@@ -110,6 +110,24 @@ def copy_for(body, part):
     return out
 
 
+def own_parameters(body, groups):
+    """Replaces a script's own parameters: `groups` is [(type, names)], written in that order."""
+    mine = {n for _, names in groups for n in names}
+    body["parameters"] = [p for p in body["parameters"] if p["name"] not in mine]
+    for kind, names in groups:
+        body["parameters"] += [{"name": n, "type": kind} for n in names]
+
+
+def own_states(layer, states):
+    """Replaces a script's own states from its table {state: (clip, length, loop, ...)}."""
+    layer["states"] = [s for s in layer["states"] if s["name"] not in states]
+    for name, (clip_name, _, loop, *_) in states.items():
+        state = {"name": name, "clip": clip_name}
+        if loop:
+            state["loop"] = True
+        layer["states"].append(state)
+
+
 def write(path, data):
     path.write_text(json.dumps(data, indent=1) + "\n")
 

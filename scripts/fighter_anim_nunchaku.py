@@ -116,17 +116,9 @@ def clip(name, length, events, keys):
 
 
 def add_nunchaku(body):
-    mine = set(TRIGGERS + BOOLS)
-    body["parameters"] = [p for p in body["parameters"] if p["name"] not in mine]
-    body["parameters"] += [{"name": n, "type": "trigger"} for n in TRIGGERS]
-    body["parameters"] += [{"name": n, "type": "bool"} for n in BOOLS]
+    normals.own_parameters(body, [("trigger", TRIGGERS), ("bool", BOOLS)])
     layer = body["layers"][0]
-    layer["states"] = [s for s in layer["states"] if s["name"] not in STATES]
-    for name, (clip_name, _, loop, _, _) in STATES.items():
-        state = {"name": name, "clip": clip_name}
-        if loop:
-            state["loop"] = True
-        layer["states"].append(state)
+    normals.own_states(layer, STATES)
     layer["transitions"] = [t for t in layer["transitions"] if t["from"] not in STATES and t["to"] not in STATES]
     layer["transitions"] += transitions()
     for clip_name, length, _, events, keys in STATES.values():
