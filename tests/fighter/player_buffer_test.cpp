@@ -195,10 +195,11 @@ TEST_F(DemonInputTest, EachEntryPointAddsItsDigit) {
 }
 
 TEST_F(DemonInputTest, TwelveInputsKeepTheFirstNineDigits) {
+  const std::size_t before = engine::Log::Count("demon input full");
   for (int i = 0; i < 12; ++i) p.pressPunch();
   EXPECT_EQ(p.demonInputArrayNr, 777777777);
   EXPECT_EQ(p.demonInputIndex, 1000000000);
-  EXPECT_EQ(engine::Log::Count("demon input full"), 3u);
+  EXPECT_EQ(engine::Log::Count("demon input full") - before, 3u);
 }
 
 TEST_F(DemonInputTest, NothingIsRecordedWhileTheRecorderIsOff) {
