@@ -331,8 +331,12 @@ TEST_F(GamePictures, TheFighterWearsItsCostumeAndBelt) {
   StartFight();
   Shot("fight_costume");
   for (auto* r : FighterRenderers()) {
-    if (r->gameObject().name == SceneName::kPlayerHead) EXPECT_EQ(r->sprite->folder, "CostumeTest/Head/mask");
-    if (r->gameObject().name == SceneName::kPlayerSprite) EXPECT_EQ(r->sprite->folder, "CostumeTest/Attire/darkColorSwap");
+    if (r->gameObject().name == SceneName::kPlayerHead) {
+      EXPECT_EQ(r->sprite->folder, "CostumeTest/Head/mask");
+    }
+    if (r->gameObject().name == SceneName::kPlayerSprite) {
+      EXPECT_EQ(r->sprite->folder, "CostumeTest/Attire/darkColorSwap");
+    }
   }
 }
 
