@@ -10,17 +10,15 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/render/resources.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "fighter/active_busass.h"
 #include "fighter/player.h"
-#include "presentation/destroyer.h"
 #include "scenes/fight/fight_parts.h"
 #include "scenes/fight/fighter_parts.h"
+#include "scenes/fight/projectile_templates.h"
 
 namespace {
 constexpr float kRootScale = 2;  // the body's units are fighter-relative world units halved
@@ -47,11 +45,7 @@ const std::string_view kHurtBoxes[] = {PlayerBoxTag::kPlayerHurtBoxL, PlayerBoxT
 const engine::Vec3 kJumpMarkers[] = {{-2.22f, -4.42f, 0}, {-1.62f, -1.22f, 0}, {-2.22f, -4.42f, 0}};
 constexpr const char* kJumpMarkerNames[] = {"jumpMarker1", "jumpMarker2", "jumpMarker3"};
 
-constexpr const char* kFireballRBName = "FireballRB";
-constexpr const char* kFxFolder = "fx";
-constexpr const char* kFireballRBSprite = "fireball_rb";
-constexpr float kFireballRBLifetime = 1;  // s: a placeholder until the projectile flies
-constexpr int kFireballSortingOrder = 12;
+constexpr int kDoubleHit = 2;  // the rhythm break's fireball hits twice
 
 // The slider, in canvas reference pixels.
 constexpr int kSliderSortingOrder = 7;  // just above the fight HUD (6) and the fighter's HUD canvas (5)
@@ -100,15 +94,6 @@ void SplitForTheDuck(engine::Scene& scene, engine::Transform& body, std::string_
   lower->size.y = split - bottom;
 }
 
-engine::Prefab FireballRBTemplate() {
-  return {kFireballRBName, [](engine::Object& root) {
-            auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-            sprite.sprite = engine::Resources::Find(kFxFolder, kFireballRBSprite);
-            sprite.sortingOrder = kFireballSortingOrder;
-            root.AddComponent<Destroyer>().timeToDestroy = kFireballRBLifetime;
-          }};
-}
-
 engine::Image& SliderImage(engine::Scene& scene, engine::Transform& parent, std::string_view name,
                            engine::Color colour) {
   engine::Object& object = scene.CreateObject(std::string(name), &parent);
@@ -140,7 +125,7 @@ void BuildFighterJumpParts(engine::Scene& scene, engine::Object& fighter) {
       *markers[i] = marker;
     }
   }
-  if (player != nullptr) player->fireBallRB = FireballRBTemplate();
+  if (player != nullptr) player->fireBallRB = ProjectileTemplates::Fireball(ProjectileTemplates::kFireballRBName, kDoubleHit);
 }
 
 void BuildFinisherSlider(engine::Scene& scene) {

@@ -26,7 +26,7 @@ void BuildFighterPowerUpParts(engine::Scene& scene, engine::Object& fighter);
 void BuildFighterJumpParts(engine::Scene& scene, engine::Object& fighter);
 // "ActiveBusass", the finisher slider, under "Main Camera" (built before the fighter finds it).
 void BuildFinisherSlider(engine::Scene& scene);
-// The specials' hitboxes, the held object, the water glow, the freeze burst, the placeholder
+// The specials' hitboxes, the held object, the water glow, the freeze burst, the projectile
 // templates and the assist's throw relay, on the built fighter.
 void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter);
 // The nunchaku's hitboxes, the clash checks on the ground blows, the thrown nunchaku's template.

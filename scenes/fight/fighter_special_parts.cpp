@@ -1,6 +1,6 @@
 // What the fighter's specials and meter moves find in the scene: the specials' hitboxes on the
-// body, the object shown in its hands, the water glow and the freeze burst, the placeholder
-// templates of the fireball and the thrown fight stick, and the assist's throw relay.
+// body, the object shown in its hands, the water glow and the freeze burst, the templates of the
+// fireball and the thrown fight stick, and the assist's throw relay.
 #include <string>
 #include <string_view>
 
@@ -13,14 +13,16 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/fireball.h"
 #include "fighter/player.h"
 #include "fighter/throw_fs_anim_event.h"
 #include "presentation/destroyer.h"
 #include "scenes/fight/fighter_parts.h"
+#include "scenes/fight/projectile_templates.h"
 
 namespace {
 constexpr float kBodyScale = 2;  // world units per body unit
-constexpr float kTemplateLife = 1;  // s a placeholder copy stays before it goes
+constexpr float kBurstLife = 1;  // s a freeze burst stays before it goes
 constexpr int kTemplateSortingOrder = 12;
 constexpr int kThrowableSortingOrder = 12;
 constexpr int kGlowSortingOrder = 9;
@@ -28,10 +30,6 @@ const engine::Vec3 kGlowAt{0, 1.7f, 0};
 const engine::Vec3 kBurstAt{0, 1.7f, 0};
 const engine::Vec3 kHandsAt{0.6f, 1.6f, 0};  // body units: in front of the chest
 constexpr const char* kFxFolder = "fx";
-constexpr const char* kObstaclesFolder = "obstacles";
-constexpr const char* kFireballName = "Fireball";
-// Never "FightStick": its copies would read as the lane obstacle "FightStick(Clone)".
-constexpr const char* kThrownStickName = "ThrownFightStick";
 constexpr const char* kFreezeBurstName = "freezeFX";
 constexpr const char* kThrowableName = "ThrowableObj";
 
@@ -55,8 +53,6 @@ const HitBox kSpecialBoxes[] = {
     {"HitSuperBreak", PlayerAttackTag::kGuardBreakHitBox, {1.9f, 3.3f, 4.0f, 6.0f}},
     {"HitSuperFinish", PlayerAttackTag::kHeavy2, {1.9f, 3.5f, 4.0f, 5.6f}},
 };
-// Placeholders for what the fighter holds: shield throws 1..3, the caught ball at 4.
-const std::string_view kThrowableSprites[] = {"slipper", "vase", "iceBlock", "chair", "dodgeball"};
 
 void AddHitBox(engine::Scene& scene, engine::Transform& body, const HitBox& spec) {
   // The jumps build the aerials' box too; whichever comes first makes it.
@@ -72,16 +68,6 @@ void AddHitBox(engine::Scene& scene, engine::Transform& body, const HitBox& spec
   box.SetEnabled(false);
 }
 
-// A sprite that goes a second after it is placed.
-engine::Prefab ShortLived(std::string name, const char* folder, std::string sprite) {
-  return {std::move(name), [folder, sprite](engine::Object& root) {
-            auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-            renderer.sprite = engine::Resources::Find(folder, sprite);
-            renderer.sortingOrder = kTemplateSortingOrder;
-            root.AddComponent<Destroyer>().timeToDestroy = kTemplateLife;
-          }};
-}
-
 void BurstLook(engine::Object& root) {
   auto& renderer = root.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = engine::Resources::Find(kFxFolder, "thunder_0");
@@ -92,7 +78,7 @@ void BurstLook(engine::Object& root) {
 engine::Prefab FreezeBurst() {
   return {kFreezeBurstName, [](engine::Object& root) {
             BurstLook(root);
-            root.AddComponent<Destroyer>().timeToDestroy = kTemplateLife;
+            root.AddComponent<Destroyer>().timeToDestroy = kBurstLife;
           }};
 }
 }  // namespace
@@ -114,8 +100,9 @@ void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
   } else {
     engine::Log::Info("fighter: no body \"Player_\" for the specials' hitboxes");
   }
-  for (std::string_view name : kThrowableSprites) {
-    player->throwableSprites.push_back(engine::Resources::Find(kObstaclesFolder, name));
+  // Shield throws 1..3 and the caught ball at 4 show what their thrown copies show.
+  for (std::string_view name : ProjectileTemplates::kThrowableSprites) {
+    player->throwableSprites.push_back(engine::Resources::Find(ProjectileTemplates::kThrowableFolder, name));
   }
   if (engine::Object* glow = scene.Find(SceneName::kWaterGlow)) {
     glow->transform().SetParent(&fighter.transform(), false);
@@ -132,8 +119,8 @@ void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
   BurstLook(burst);
   burst.SetActive(false);
   player->freezeFX = burst;
-  player->fireBall = ShortLived(kFireballName, kFxFolder, "hit_puff_0");
-  player->fightStickPref = ShortLived(kThrownStickName, kObstaclesFolder, "fightStick");
+  player->fireBall = ProjectileTemplates::Fireball(ProjectileTemplates::kFireballName, Fireball::kSingleHit);
+  player->fightStickPref = ProjectileTemplates::ThrownFightStick();
   if (engine::Object* assist = scene.Find(SceneName::kAssist)) {
     assist->AddComponent<ThrowFSAnimEvent>();
   } else {

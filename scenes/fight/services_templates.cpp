@@ -9,11 +9,11 @@
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/box_collider_2d.h"
-#include "fighter/thrown_object.h"
 #include "opponent/bag_attack_light.h"
 #include "presentation/destroyer.h"
 #include "presentation/pool_destroyer.h"
 #include "presentation/pool_destroyer_hits.h"
+#include "scenes/fight/projectile_templates.h"
 #include "stage/wall_break.h"
 
 namespace {
@@ -103,10 +103,5 @@ engine::Prefab GroundSmoke() { return Effect("groundSmoke", "fx_ground_smoke", L
 engine::Prefab WoodBreaks() { return Effect("woodBreaks", "fx_wood_break", Lifetime::OneOff); }
 engine::Prefab BoardBreak() { return Effect("plankBreak", "fx_board_break", Lifetime::OneOff); }
 
-engine::Prefab Throwable() {
-  return {"throwableGO", [](engine::Object& root) {
-            root.AddComponent<engine::SpriteRenderer>().sortingOrder = kEffectsSortingOrder;
-            root.AddComponent<ThrownObject>();
-          }};
-}
+engine::Prefab Throwable() { return ProjectileTemplates::Throwable(); }
 }  // namespace ServicesTemplates

@@ -336,16 +336,19 @@ TEST_F(FinisherTest, APerfectFireballBreakThrowsTheFireballFromTheHands) {
   engine::TapAt(f.run, sp::kPunch);
   EXPECT_EQ(ba.handleImage->color, kGreen);
   EXPECT_EQ(p.objToSpawnForRB, 2);
-  RunFor(0.6);
-  engine::Object* fireball = f.world.Find("FireballRB(Clone)");
+  engine::Object* fireball = nullptr;
+  for (int i = 0; i < 60 && fireball == nullptr; ++i) {
+    RunFor(1.0 / 60);
+    fireball = f.world.Find("FireballRB(Clone)");
+  }
   ASSERT_NE(fireball, nullptr);
   const engine::Vec3 at = fireball->transform().position();
   EXPECT_FLOAT_EQ(at.x, p.currentPosition.x - 0.4f);
   EXPECT_FLOAT_EQ(at.y, p.currentPosition.y + 2);
   const auto played = f.world.audio().recording()->PlayedClips();
   EXPECT_NE(std::find(played.begin(), played.end(), f.audio->fireballClipSource->clip()), played.end());
-  RunFor(1);
-  EXPECT_EQ(f.world.Find("FireballRB(Clone)"), nullptr) << "the placeholder goes after 1 s";
+  RunFor(1.6);
+  EXPECT_EQ(f.world.Find("FireballRB(Clone)"), nullptr) << "it goes at the end of its fade";
 }
 
 TEST_F(FinisherTest, TheFireballZoneComesOnAfterPointFourAndTheButtonsHide) {

@@ -13,6 +13,7 @@
 #include "common/tags.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,9 +26,12 @@
 #include "fighter/fireball.h"
 #include "fighter/handle_canvas.h"
 #include "fighter/health_graphic.h"
+#include "fighter/player.h"
 #include "fighter/hit_check.h"
 #include "fighter/thrown_object.h"
 #include "opponent/bag.h"
+#include "presentation/fx_manager.h"
+#include "tests/fighter/damage_fixture.h"
 
 namespace {
 
@@ -305,6 +309,92 @@ TEST_F(StrayComponentsTest, SmallComponentsKeepTheirOneJob) {
   canvas.AddComponent<HandleCanvas>();
   run.StepFrame();
   EXPECT_EQ(scaler.uiScaleMode, engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+}
+
+// --- the shipped templates against the real bag of the fight scene ---
+
+struct TemplateFlight : ::testing::Test {
+  DamageFixture f;
+
+  engine::Object* FromTheHands(const engine::Prefab& prefab) {
+    return f.world.Instantiate(prefab, f.p->currentPosition + engine::Vec3{-0.4f, 2, 0});
+  }
+  // Steps until the copy is gone; the seconds that took, or -1 within `limit`.
+  double UntilGone(engine::Object* copy, double limit = 6) {
+    const engine::Ref<engine::Object> ref(copy);
+    const double start = f.now();
+    for (int i = 0; i < static_cast<int>(limit * 60) && ref; ++i) f.run.StepFrame();
+    return ref ? -1 : f.now() - start;
+  }
+  int BagCount(std::string_view op, std::size_t from) const { return DamageFixture::Count(f.bag->calls, op, from); }
+};
+
+TEST_F(TemplateFlight, EachProjectileLandsItsBlowsOnTheBagAndGoesAtTheEndOfItsFade) {
+  struct Row {
+    const char* name;
+    const engine::Prefab* prefab;
+    int wallBounces, hardWallBounces, highHits;
+  };
+  const Row rows[] = {{"meter fireball", &f.p->fireBall, 1, 0, 0},
+                      {"rhythm-break fireball", &f.p->fireBallRB, 1, 1, 0},
+                      {"assist's stick", &f.p->fightStickPref, 0, 0, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f.run.StepSeconds(3);  // the bag back on its feet, its hurt boxes up
+    ASSERT_TRUE(f.HurtBoxesUp());
+    const std::size_t mark = f.bag->calls.size();
+    engine::Object* copy = FromTheHands(*row.prefab);
+    ASSERT_NE(copy, nullptr);
+    auto* box = copy->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->enabled());
+    f.run.StepSeconds(0.08);
+    EXPECT_TRUE(box->enabled()) << "the spawn clip's event switched it on";
+    const double gone = UntilGone(copy);
+    EXPECT_GT(gone, 0.8) << "its fade plays out";
+    EXPECT_LT(gone, 1.6) << "a spent projectile goes with its fade, well before its cap";
+    EXPECT_EQ(BagCount("HurtWallBounce", mark), row.wallBounces);
+    EXPECT_EQ(BagCount("HurtHardWallBounce", mark), row.hardWallBounces);
+    EXPECT_EQ(BagCount("HurtHigh2", mark), row.highHits);
+  }
+}
+
+TEST_F(TemplateFlight, AFireballThatMeetsNothingFadesAtTheEndOfItsFlight) {
+  f.bag->gameObject().SetActive(false);  // nothing to meet
+  engine::Object* copy = FromTheHands(f.p->fireBall);
+  const float startX = copy->transform().position().x;
+  const engine::Ref<engine::Object> ref(copy);
+  f.run.StepSeconds(0.1 + 21.0 / 60);
+  ASSERT_TRUE(ref);
+  EXPECT_NEAR(copy->transform().position().x - startX, 6.94f, 0.1f);
+  EXPECT_FALSE(copy->GetComponent<engine::BoxCollider2D>()->enabled()) << "the fade switches the box off";
+  const double gone = UntilGone(copy);
+  EXPECT_GT(gone, 0.6);
+  EXPECT_LT(gone, 0.9);
+}
+
+TEST_F(TemplateFlight, EachThrownTypeHitsTheBagOnceWithItsOwnBlowAndGoesWithItsClip) {
+  auto* fx = f.world.FindObjectOfType<FXManager>();
+  ASSERT_NE(fx, nullptr);
+  struct Row {
+    int type;
+    const char* blow;
+  };
+  for (const Row row : {Row{1, "HurtTwistKD"}, Row{2, "HurtTwistKD"}, Row{3, "HurtHardWallBounce"}, Row{4, "HurtHigh2"}}) {
+    SCOPED_TRACE(row.type);
+    f.run.StepSeconds(4);  // the bag back on its feet, its hurt boxes up
+    ASSERT_TRUE(f.HurtBoxesUp());
+    const std::size_t mark = f.bag->calls.size();
+    fx->ThrowObj(row.type);
+    engine::Object* copy = f.world.Find("throwableGO(Clone)");
+    ASSERT_NE(copy, nullptr);
+    const double gone = UntilGone(copy);
+    EXPECT_NEAR(gone, 0.8, 0.05);
+    EXPECT_EQ(BagCount(row.blow, mark), 1);
+    int hurts = 0;
+    for (std::size_t i = mark; i < f.bag->calls.size(); ++i) hurts += f.bag->calls[i].rfind("Hurt", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(hurts, 1) << "one blow per throw";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bag_names.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
 #include "engine/anim/animator.h"
@@ -15,9 +16,15 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/fb_tell_collider.h"
+#include "fighter/fight_stick_thrown.h"
+#include "fighter/fireball.h"
 #include "fighter/player.h"
 #include "fighter/player_anim_events.h"
 #include "fighter/throw_fs_anim_event.h"
+#include "fighter/thrown_object.h"
+#include "presentation/destroyer.h"
+#include "presentation/fx_manager.h"
 #include "tests/fighter/specials_fixture.h"
 
 namespace {
@@ -121,6 +128,96 @@ TEST(SpecialsDataTest, TheSceneCarriesTheSpecialsParts) {
   auto* relay = assist->GetComponent<ThrowFSAnimEvent>();
   ASSERT_NE(relay, nullptr);
   EXPECT_EQ(relay->player.get(), f.p);
+}
+
+// A projectile flies level, so what it can reach is its box's height band carried to the bag.
+struct Reach {
+  bool top, bottom;
+};
+Reach ReachOnTheBag(const DamageFixture& f, const engine::BoxCollider2D& box) {
+  const auto* top = f.world.FindWithTag(BagBoxTag::kTopHurtBox)->GetComponent<engine::BoxCollider2D>();
+  const auto* bottom = f.world.FindWithTag(BagBoxTag::kBottomHurtBox)->GetComponent<engine::BoxCollider2D>();
+  engine::Rect r = box.WorldBox();
+  const engine::Rect t = top->WorldBox();
+  r.x = t.x + t.width / 2 - r.width / 2;
+  return {r.Overlaps(t), r.Overlaps(bottom->WorldBox())};
+}
+
+TEST(SpecialsDataTest, EachFlyingTemplateCarriesItsPartsAndMeetsOnlyTheBagsTopHurtBox) {
+  DamageFixture f(AllSkills());
+  ASSERT_NE(f.world.FindWithTag(BagBoxTag::kTopHurtBox), nullptr);
+  ASSERT_NE(f.world.FindWithTag(BagBoxTag::kBottomHurtBox), nullptr);
+  struct Row {
+    const engine::Prefab* prefab;
+    const char* name;
+    const char* controller;
+    std::string_view tag;
+    int typeFB;  // 0: the stick
+  };
+  const Row rows[] = {{&f.p->fireBall, "Fireball", "fireball.json", PlayerAttackTag::kHeavy, 1},
+                      {&f.p->fireBallRB, "FireballRB", "fireball.json", PlayerAttackTag::kHeavy, 2},
+                      {&f.p->fightStickPref, "ThrownFightStick", "thrown_stick.json", PlayerAttackTag::kHP, 0}};
+  const engine::Vec3 spawn = f.p->currentPosition + engine::Vec3{-0.4f, 2, 0};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.prefab->name, row.name);
+    engine::Object* copy = f.world.Instantiate(*row.prefab, spawn);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<engine::SpriteRenderer>(), nullptr);
+    const auto* animator = copy->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->controller());
+    EXPECT_EQ(animator->controller(), engine::AnimatorController::Load(std::string("anim/") + row.controller));
+    const auto* destroyer = copy->GetComponent<Destroyer>();
+    ASSERT_NE(destroyer, nullptr);
+    EXPECT_FLOAT_EQ(destroyer->timeToDestroy, 5);
+    if (row.typeFB != 0) {
+      ASSERT_NE(copy->GetComponent<Fireball>(), nullptr);
+      EXPECT_EQ(copy->GetComponent<Fireball>()->typeFB, row.typeFB);
+      EXPECT_NE(copy->GetComponent<FBTellCollider>(), nullptr);
+    } else {
+      EXPECT_NE(copy->GetComponent<FightStickThrown>(), nullptr);
+    }
+    const auto* box = copy->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(copy->tag, row.tag);
+    EXPECT_FALSE(box->enabled()) << "the spawn clip switches it on";
+    const Reach reach = ReachOnTheBag(f, *box);
+    EXPECT_TRUE(reach.top);
+    EXPECT_FALSE(reach.bottom);
+    f.world.Destroy(*copy);
+    f.run.StepFrame();
+  }
+
+  // The thrown object, placed by the effects service as each caller types it.
+  auto* fx = f.world.FindObjectOfType<FXManager>();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->throwableGO.name, "throwableGO");
+  for (int type = 1; type <= 4; ++type) {
+    SCOPED_TRACE(type);
+    fx->ThrowObj(type);
+    f.run.StepFrame();  // its start: the turn, the picture and the tag
+    engine::Object* copy = f.world.Find("throwableGO(Clone)");
+    ASSERT_NE(copy, nullptr);
+    auto* thrown = copy->GetComponent<ThrownObject>();
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_EQ(thrown->sprites.size(), 5u);
+    EXPECT_EQ(copy->GetComponent<engine::SpriteRenderer>()->sprite, thrown->sprites[static_cast<std::size_t>(type)]);
+    ASSERT_GT(copy->transform().childCount(), 0);
+    engine::Object& hit = copy->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(hit.name, "HitBox");
+    const auto* box = hit.GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_EQ(box->offset, (engine::Vec2{0, 0})) << "the root's turn would swing an offset";
+    const Reach reach = ReachOnTheBag(f, *box);
+    EXPECT_TRUE(reach.top);
+    if (type < 4) EXPECT_FALSE(reach.bottom);
+    const auto* animator = copy->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->controller(), engine::AnimatorController::Load("anim/thrown_object.json"));
+    f.world.Destroy(*copy);
+    f.run.StepFrame();
+  }
 }
 
 }  // namespace

@@ -326,14 +326,17 @@ TEST(SpecialsTest, TheMeterFireballSpendsABarAndSpawnsAtTheHands) {
     EXPECT_EQ(Count(f.p->calls, "BullehPa"), 1);
     EXPECT_EQ(f.p->exMeter, 0);
     EXPECT_FALSE(f.p->downForward);
-    f.run.StepSeconds(0.45);
-    engine::Object* ball = f.world.Find("Fireball(Clone)");
+    engine::Object* ball = nullptr;
+    for (int i = 0; i < 60 && ball == nullptr; ++i) {
+      f.run.StepFrame();
+      ball = f.world.Find("Fireball(Clone)");
+    }
     ASSERT_NE(ball, nullptr);
     const engine::Vec3 at = f.p->currentPosition + engine::Vec3{-0.4f, 2, 0};
     EXPECT_FLOAT_EQ(ball->transform().position().x, at.x);
     EXPECT_FLOAT_EQ(ball->transform().position().y, at.y);
-    f.run.StepSeconds(1.1);
-    EXPECT_EQ(f.world.Find("Fireball(Clone)"), nullptr) << "the placeholder goes after a second";
+    f.run.StepSeconds(1.6);
+    EXPECT_EQ(f.world.Find("Fireball(Clone)"), nullptr) << "it goes at the end of its fade";
   }
 }
 

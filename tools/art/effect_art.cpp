@@ -1,5 +1,5 @@
 // The effects: hit, block, parry and clash bursts of their own shapes and colours, planks, chips,
-// bolts and dust.
+// bolts, fireballs, the thrown stick and dust.
 #include "tools/art/painters.h"
 
 #include <algorithm>
@@ -13,7 +13,17 @@ void DrawEffect(Canvas& c, const std::string& name) {
   const float t = 0.4f + 0.25f * static_cast<float>(FrameOf(name));
   const float r = std::min(w, h) * 0.45f * std::min(1.0f, t);
   const float fade = std::max(0.25f, 1.2f - 0.2f * static_cast<float>(FrameOf(name)));
-  if (Has(name, "shadow")) {
+  if (Has(name, "fireball")) {  // a flame ball: orange core, yellow heart; the hit frames swell and fade
+    const float grow = Has(name, "collide") ? 1.0f + 0.15f * static_cast<float>(FrameOf(name)) : 1.0f;
+    const float alpha = Has(name, "collide") ? fade : 1.0f;
+    c.Polygon(Star(mid, 8, r * grow, r * 0.7f * grow, 10.0f * static_cast<float>(FrameOf(name))), {1, 0.45f, 0.1f, alpha});
+    c.Circle(mid, r * 0.45f * grow, {1, 0.9f, 0.35f, alpha});
+  } else if (Has(name, "thrown_stick")) {  // the fight stick turning a quarter each frame
+    const float alpha = Has(name, "fade") ? fade : 1.0f;
+    const float turn = 45.0f * static_cast<float>(FrameOf(name));
+    const float half = std::min(w, h) * 0.42f;
+    c.Capsule(Polar(mid, turn, half), Polar(mid, turn + 180, half), half * 0.12f, {0.5f, 0.3f, 0.15f, alpha}, kRim);
+  } else if (Has(name, "shadow")) {
     c.Ellipse(mid, {w * 0.48f, h * 0.42f}, {0, 0, 0, 0.35f});
   } else if (Has(name, "darkScreen")) {  // a plain sheet: the renderer's colour is the darkness
     c.Box({0, 0}, {w, h}, {1, 1, 1, 1});
