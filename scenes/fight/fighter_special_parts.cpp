@@ -30,6 +30,12 @@ const engine::Vec3 kGlowAt{0, 1.7f, 0};
 const engine::Vec3 kBurstAt{0, 1.7f, 0};
 const engine::Vec3 kHandsAt{0.6f, 1.6f, 0};  // body units: in front of the chest
 constexpr const char* kFxFolder = "fx";
+// The stand spot, pos1 + (-2.22, -4.42), and 1.3 behind it.
+const engine::Vec3 kAssistAt{-2.22f - 1.3f, -4.42f, 0};
+constexpr const char* kAssistSpriteName = "AssistSprite";
+constexpr const char* kFighterFolder = "fighter";
+constexpr const char* kAssistSprite = "fighter_assist_0";
+constexpr int kAssistSortingOrder = 4;  // behind the fighter's body
 constexpr const char* kFreezeBurstName = "freezeFX";
 constexpr const char* kThrowableName = "ThrowableObj";
 
@@ -81,6 +87,22 @@ engine::Prefab FreezeBurst() {
             root.AddComponent<Destroyer>().timeToDestroy = kBurstLife;
           }};
 }
+// The assist stands behind the fighter, on the stage's first marker; its picture shows only while
+// its call clips key it on.
+void PlaceAssist(engine::Scene& scene, engine::Object& assist) {
+  if (engine::Object* pos1 = scene.Find(SceneName::kStartMarker)) {
+    assist.transform().SetParent(&pos1->transform(), false);
+  } else {
+    engine::Log::Info("fighter: no \"pos1\" for the assist; it stands at the origin");
+  }
+  assist.transform().SetLocalPosition(kAssistAt);
+  assist.transform().SetLocalScale({kBodyScale, kBodyScale, 1});
+  engine::Object& picture = scene.CreateObject(kAssistSpriteName, &assist.transform());
+  auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = engine::Resources::Find(kFighterFolder, kAssistSprite);
+  renderer.sortingOrder = kAssistSortingOrder;
+  picture.SetActive(false);
+}
 }  // namespace
 
 void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
@@ -122,6 +144,7 @@ void BuildFighterSpecialParts(engine::Scene& scene, engine::Object& fighter) {
   player->fireBall = ProjectileTemplates::Fireball(ProjectileTemplates::kFireballName, Fireball::kSingleHit);
   player->fightStickPref = ProjectileTemplates::ThrownFightStick();
   if (engine::Object* assist = scene.Find(SceneName::kAssist)) {
+    PlaceAssist(scene, *assist);
     assist->AddComponent<ThrowFSAnimEvent>();
   } else {
     engine::Log::Info("fighter: no \"Assist\" for the fight stick's throw");

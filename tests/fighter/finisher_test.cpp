@@ -27,6 +27,7 @@
 #include "fight/ui_manager.h"
 #include "fighter/active_busass.h"
 #include "fighter/player.h"
+#include "opponent/bag.h"
 #include "presentation/audio_manager.h"
 #include "tests/fighter/damage_fixture.h"
 #include "tests/fighter/touch_fixture.h"
@@ -349,6 +350,8 @@ TEST_F(FinisherTest, APerfectFireballBreakThrowsTheFireballFromTheHands) {
   EXPECT_NE(std::find(played.begin(), played.end(), f.audio->fireballClipSource->clip()), played.end());
   RunFor(1.6);
   EXPECT_EQ(f.world.Find("FireballRB(Clone)"), nullptr) << "it goes at the end of its fade";
+  EXPECT_EQ(DamageFixture::Count(f.bag->calls, "HurtWallBounce"), 1) << "its first hit";
+  EXPECT_EQ(DamageFixture::Count(f.bag->calls, "HurtHardWallBounce"), 1) << "its second, heavier hit";
 }
 
 TEST_F(FinisherTest, TheFireballZoneComesOnAfterPointFourAndTheButtonsHide) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/bag_names.h"
+#include "common/save_keys.h"
 #include "common/tags.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
@@ -394,6 +395,27 @@ TEST_F(TemplateFlight, EachThrownTypeHitsTheBagOnceWithItsOwnBlowAndGoesWithItsC
     int hurts = 0;
     for (std::size_t i = mark; i < f.bag->calls.size(); ++i) hurts += f.bag->calls[i].rfind("Hurt", 0) == 0 ? 1 : 0;
     EXPECT_EQ(hurts, 1) << "one blow per throw";
+  }
+}
+
+TEST(AssistThrowTest, TheCalledAssistThrowsOnceAtLevelOneAndTwiceAtLevelTwoAndEachStickHits) {
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    DamageOptions options;
+    options.prefs = {{std::string(SaveKeys::kAssistLevel), level}, {std::string(SaveKeys::kAssistAmount), 1}};
+    DamageFixture f(options);
+    engine::Object* picture = f.world.Find("AssistSprite");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->activeSelf());
+    const std::size_t mark = f.bag->calls.size();
+    f.p->AssistCall();
+    f.run.StepSeconds(0.2);
+    EXPECT_TRUE(picture->activeSelf()) << "shown while it throws";
+    f.run.StepSeconds(2.8);
+    EXPECT_EQ(DamageFixture::Count(f.p->calls, "ThrowFightStick"), level);
+    EXPECT_EQ(DamageFixture::Count(f.bag->calls, "HurtHigh2", mark), level);
+    EXPECT_FALSE(picture->activeSelf()) << "back at rest";
+    EXPECT_EQ(f.world.Find("ThrownFightStick(Clone)"), nullptr);
   }
 }
 
