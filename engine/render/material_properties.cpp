@@ -47,6 +47,53 @@ Color MaterialProperties::GetColor(std::string_view name) const {
   return it == colors_.end() ? Color::white() : it->second;
 }
 
+MaterialProperties::TextureSlot& MaterialProperties::Slot(std::string_view name) {
+  auto it = textures_.find(name);
+  if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureSlot{}).first;
+  return it->second;
+}
+
+const MaterialProperties::TextureSlot* MaterialProperties::FindSlot(std::string_view name) const {
+  auto it = textures_.find(name);
+  return it == textures_.end() ? nullptr : &it->second;
+}
+
+void MaterialProperties::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+  Slot(name).texture = std::move(texture);
+}
+
+const std::shared_ptr<Texture2D>& MaterialProperties::GetTexture(std::string_view name) const {
+  static const std::shared_ptr<Texture2D> kNone;
+  const TextureSlot* slot = FindSlot(name);
+  return slot == nullptr ? kNone : slot->texture;
+}
+
+void MaterialProperties::SetTextureScale(std::string_view name, Vec2 scale) {
+  if (!std::isfinite(scale.x) || !std::isfinite(scale.y)) {
+    Log::Warn("Material: refused non-finite texture scale for '" + std::string(name) + "'");
+    return;
+  }
+  Slot(name).scale = scale;
+}
+
+Vec2 MaterialProperties::GetTextureScale(std::string_view name) const {
+  const TextureSlot* slot = FindSlot(name);
+  return slot == nullptr ? Vec2{1, 1} : slot->scale;
+}
+
+void MaterialProperties::SetTextureOffset(std::string_view name, Vec2 offset) {
+  if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+    Log::Warn("Material: refused non-finite texture offset for '" + std::string(name) + "'");
+    return;
+  }
+  Slot(name).offset = offset;
+}
+
+Vec2 MaterialProperties::GetTextureOffset(std::string_view name) const {
+  const TextureSlot* slot = FindSlot(name);
+  return slot == nullptr ? Vec2{0, 0} : slot->offset;
+}
+
 bool MaterialProperties::HasProperty(std::string_view name) const {
   return floats_.find(name) != floats_.end() || colors_.find(name) != colors_.end();
 }
