@@ -9,6 +9,13 @@ namespace {
 
 bool Finite(Color c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
 
+// A texture scale or offset that is not finite would put NaN into the drawn part.
+bool Refused(Vec2 v, std::string_view name, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return false;
+  Log::Warn("Material: refused non-finite texture " + std::string(what) + " for '" + std::string(name) + "'");
+  return true;
+}
+
 }  // namespace
 
 void MaterialProperties::SetFloat(std::string_view name, float value) {
@@ -69,11 +76,7 @@ const std::shared_ptr<Texture2D>& MaterialProperties::GetTexture(std::string_vie
 }
 
 void MaterialProperties::SetTextureScale(std::string_view name, Vec2 scale) {
-  if (!std::isfinite(scale.x) || !std::isfinite(scale.y)) {
-    Log::Warn("Material: refused non-finite texture scale for '" + std::string(name) + "'");
-    return;
-  }
-  Slot(name).scale = scale;
+  if (!Refused(scale, name, "scale")) Slot(name).scale = scale;
 }
 
 Vec2 MaterialProperties::GetTextureScale(std::string_view name) const {
@@ -82,11 +85,7 @@ Vec2 MaterialProperties::GetTextureScale(std::string_view name) const {
 }
 
 void MaterialProperties::SetTextureOffset(std::string_view name, Vec2 offset) {
-  if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
-    Log::Warn("Material: refused non-finite texture offset for '" + std::string(name) + "'");
-    return;
-  }
-  Slot(name).offset = offset;
+  if (!Refused(offset, name, "offset")) Slot(name).offset = offset;
 }
 
 Vec2 MaterialProperties::GetTextureOffset(std::string_view name) const {

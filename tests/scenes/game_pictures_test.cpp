@@ -680,6 +680,17 @@ TEST_F(GamePictures, ARecolouredRunTimeTextureShowsItsNewColours) {
   EXPECT_GT(leftCross.g, 150);
   EXPECT_GT(rightCross.g, 150);
   EXPECT_LT(rightCross.r, 80);
+
+  // The picture file read back as a sprite's texture: the file's top row is the texture's last.
+  ASSERT_TRUE(engine::Texture2D::hasDecoder()) << "the window backend reads image files";
+  engine::Sprite filed;
+  filed.imagePath = (folder / "recoloured_texture.png").string();
+  const auto read = engine::Texture2D::OfSprite(filed);
+  ASSERT_EQ(read->width(), shot.width);
+  ASSERT_EQ(read->height(), shot.height);
+  const PixelRect spot = WindowRectOfWorld({kApart + body, body}, {kApart + body, body});
+  const engine::Color32 texel = read->GetPixel32(spot.x, shot.height - 1 - spot.y);
+  EXPECT_EQ(texel, (engine::Color32{rightBody.r, rightBody.g, rightBody.b, 255}));
 }
 
 }  // namespace
