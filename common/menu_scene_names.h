@@ -85,4 +85,9 @@ inline constexpr std::string_view kBottomPowerup = "bottomPowerup";
 inline constexpr std::string_view kPowerupLock = "PowerupLock";
 inline constexpr std::string_view kRewardManager = "RewardManager";
 inline constexpr std::string_view kChallengeBoxes = "ChallengeBoxes";
+// The customise page's third tab and its button; the moves list's page and its door on the score page.
+inline constexpr std::string_view kChallengesTab = "ChallengesTab";
+inline constexpr std::string_view kChallengesTabButton = "CHALLENGESTabButton";
+inline constexpr std::string_view kMovesListPage = "MovesListPage";
+inline constexpr std::string_view kMovesListButton = "MovesListButton";
 }  // namespace MenuSceneName

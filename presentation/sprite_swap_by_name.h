@@ -8,7 +8,8 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// Replaces the renderer's sprite with `folder`'s sprite of the same name. A renderer without a
+// Replaces the renderer's sprite with `folder`'s sprite of the same name (the last of several).
+// A renderer without a
 // sprite, an empty folder, or a name the folder lacks leaves the picture as the animation set it.
 // Returns whether a picture was swapped in.
 bool SpriteSwapByName(engine::SpriteRenderer& renderer, std::string_view folder);

@@ -108,7 +108,8 @@ namespace {
 
 struct CachedFolder {
   Resources::SpriteList sprites;
-  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> byName;  // first of each name
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> byName;      // first of each name
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> lastByName;  // last of each name
 };
 
 struct State {
@@ -218,18 +219,24 @@ CachedFolder LoadFolder(const std::string& folder) {
     return out;
   }
   LoadTree(dir, folder, out.sprites);
-  for (const auto& sprite : out.sprites) out.byName.emplace(sprite->name, sprite);
+  for (const auto& sprite : out.sprites) {
+    out.byName.emplace(sprite->name, sprite);
+    out.lastByName.insert_or_assign(sprite->name, sprite);
+  }
   return out;
 }
 
 const CachedFolder& Cached(std::string_view folder) {
   static const CachedFolder kNone;
+  auto& folders = Shared().folders;
+  // Skins look their folder up every frame under the name it was cached by: no new string then.
+  // Keys are normalised names, which never hold a ".." step, so a refused name cannot match.
+  if (auto hit = folders.find(folder); hit != folders.end()) return hit->second;
   const auto name = Resources::NormaliseFolder(folder);
   if (!name) {
     Log::Warn("Resources: refused sprite folder '" + std::string(folder) + "' (it leaves the sprite root)");
     return kNone;
   }
-  auto& folders = Shared().folders;
   auto it = folders.find(*name);
   if (it == folders.end()) it = folders.emplace(*name, LoadFolder(*name)).first;
   return it->second;
@@ -263,6 +270,12 @@ std::shared_ptr<const Sprite> Resources::Find(std::string_view folder, std::stri
   const CachedFolder& cached = Cached(folder);
   auto it = cached.byName.find(name);
   return it == cached.byName.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const Sprite> Resources::FindLast(std::string_view folder, std::string_view name) {
+  const CachedFolder& cached = Cached(folder);
+  auto it = cached.lastByName.find(name);
+  return it == cached.lastByName.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const Sprite> Resources::Load(std::string_view path) {

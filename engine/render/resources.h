@@ -46,6 +46,8 @@ class Resources {
   static std::shared_ptr<const Sprite> Load(std::string_view path);
   // The sprite of that name in LoadAll(folder), or null; quiet, for callers with their own fallback.
   static std::shared_ptr<const Sprite> Find(std::string_view folder, std::string_view name);
+  // Like Find, but of several sprites with that name in LoadAll(folder) the last one (skins).
+  static std::shared_ptr<const Sprite> FindLast(std::string_view folder, std::string_view name);
 
   // An empty root restores the default. Clears the cache.
   static void SetAssetRoot(std::string root);

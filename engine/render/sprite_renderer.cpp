@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/resources.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 
@@ -39,6 +40,29 @@ std::shared_ptr<const Sprite> SpriteRenderer::Placeholder(const std::string& nam
 }
 
 bool SpriteRenderer::drawnMirroredX() const { return flipX != transform().mirroredX(); }
+
+SpriteRenderer::TexturePart SpriteRenderer::DrawnTexturePart() const {
+  TexturePart part;
+  const std::shared_ptr<Texture2D>& main = material_.GetTexture(kMainTexture);
+  part.texture = main ? main : (sprite ? sprite->texture : nullptr);
+  if (!part.texture) return part;
+  const auto w = static_cast<float>(part.texture->width());
+  const auto h = static_cast<float>(part.texture->height());
+  // The sprite's rectangle in texture units; a sprite from a file over a "_MainTex" covers it all.
+  Rect uv{0, 0, 1, 1};
+  if (sprite && sprite->texture == part.texture) {
+    const Rect& r = sprite->textureRect;
+    uv = {r.x / w, r.y / h, r.width / w, r.height / h};
+  }
+  const Vec2 scale = material_.GetTextureScale(kMainTexture);
+  const Vec2 offset = material_.GetTextureOffset(kMainTexture);
+  const float x0 = Clamp(uv.x * scale.x + offset.x, 0, 1);
+  const float y0 = Clamp(uv.y * scale.y + offset.y, 0, 1);
+  const float x1 = Clamp(uv.xMax() * scale.x + offset.x, x0, 1);
+  const float y1 = Clamp(uv.yMax() * scale.y + offset.y, y0, 1);
+  part.pixels = {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
+  return part;
+}
 
 Rect SpriteRenderer::WorldBounds() const {
   const Vec3 position = transform().position();

@@ -22,9 +22,12 @@
 
 namespace engine {
 
+class Texture2D;
+
 class SpriteRenderer : public Component, public SpriteFrameSink {
  public:
   static constexpr const char* kDefaultSortingLayer = "Default";
+  static constexpr const char* kMainTexture = "_MainTex";
 
   std::shared_ptr<const Sprite> sprite;
   Color color;
@@ -46,6 +49,16 @@ class SpriteRenderer : public Component, public SpriteFrameSink {
   Rect WorldBounds() const;
   // Whether the picture is mirrored in x once flipX and the transform's mirroring are combined.
   bool drawnMirroredX() const;
+
+  // The run-time texture this renderer draws and the part of it shown (pixels, origin bottom
+  // left): the material's "_MainTex" when set, else the sprite's own texture; null for a sprite
+  // drawn from its image file. The sprite's rectangle goes through "_MainTex"'s scale and offset;
+  // the part is clipped to the texture and may come out empty.
+  struct TexturePart {
+    std::shared_ptr<Texture2D> texture;
+    Rect pixels;
+  };
+  TexturePart DrawnTexturePart() const;
 
  private:
   std::shared_ptr<const Sprite> Placeholder(const std::string& name);

@@ -1,4 +1,5 @@
-// The customise page ("DOJO") with its three tabs one screen apart, and the shop panel.
+// The customise page ("DOJO") with its three tabs one screen apart (gear, skill tree, challenges),
+// and the shop panel.
 #include <array>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "progression/customize_manager.h"
 #include "progression/home_manager.h"
+#include "progression/reward_manager.h"
 #include "progression/skill_tree.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu_widgets.h"
@@ -20,6 +22,7 @@ constexpr engine::Color kPageColour{0.12f, 0.1f, 0.1f, 1};
 constexpr engine::Color kHighlight{1, 0.85f, 0.2f, 0.6f};
 constexpr engine::Color kShopColour{0.15f, 0.12f, 0.05f, 0.97f};
 constexpr engine::Vec2 kTabButton{300, 120};
+constexpr int kTabFontSize = 40;
 // The tab bar in the page's lower-left frame: centred, near the top.
 constexpr float kTabBarY = 1780;
 constexpr std::array<float, HomeManager::kTabs> kTabX = {220, 540, 860};
@@ -49,13 +52,13 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
   engine::Object& skillsTab = Tab(parts, root, "SkillsTab", "");
   parts.home.tab2 = &skillsTab;
   SkillTree& tree = BuildSkillTreeTab(parts, skillsTab.transform(), customize);
-  engine::Object& movesTab = Tab(parts, root, "MovesTab", "");  // the moves list brings its own title
-  parts.home.tab3 = &movesTab;
-  BuildMovesList(parts, movesTab.transform());
+  engine::Object& challengesTab = Tab(parts, root, MenuSceneName::kChallengesTab.data(), "");
+  parts.home.tab3 = &challengesTab;
+  RewardManager& rewards = BuildChallengesTab(parts, challengesTab.transform());
 
   HomeManager& home = parts.home;
   const std::array<std::pair<const char*, void (HomeManager::*)()>, HomeManager::kTabs> buttons = {
-      {{"GEAR", &HomeManager::GoToTab1}, {"SKILLS", &HomeManager::GoToTab2}, {"MOVES", &HomeManager::GoToTab3}}};
+      {{"GEAR", &HomeManager::GoToTab1}, {"SKILLS", &HomeManager::GoToTab2}, {"CHALLENGES", &HomeManager::GoToTab3}}};
   for (std::size_t k = 0; k < buttons.size(); ++k) {
     const std::string name = std::string(buttons[k].first) + "TabButton";
     engine::Image& highlight = menu_widgets::Box(scene, root, name + "Highlight", kHighlight, {kTabX[k], kTabBarY},
@@ -68,8 +71,15 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2) {
                                  kTabButton);
     engine::RectTransform& b = engine::RectTransform::Of(button.gameObject());
     b.anchorMin = b.anchorMax = {0, 0};
+    // The three captions in one size, small enough for the longest to stay on its button.
+    if (auto* caption = button.gameObject().GetComponentInChildren<engine::Text>()) caption->fontSize = kTabFontSize;
     // Points claimed elsewhere show as soon as the tree is opened.
     if (buttons[k].second == &HomeManager::GoToTab2) button.onClick.AddListener(On(tree, &SkillTree::SetSkillPointText));
+    // The boxes are painted afresh each time the tab opens: an outfit or skill bought since counts.
+    if (buttons[k].second == &HomeManager::GoToTab3) {
+      button.onClick.AddListener(On(rewards, &RewardManager::CheckCostumeBought2));
+      button.onClick.AddListener(On(rewards, &RewardManager::SetAllBoxes));
+    }
   }
   BackButton(parts, root, -820);
   BuildPurchaseTab(parts, root, customize);

@@ -11,6 +11,7 @@ class HomeManager;
 class CustomizeManager;
 class MenuStats;
 class PlayerStats;
+class RewardManager;
 class SkillTree;
 class menuScript;
 
@@ -38,12 +39,12 @@ void BuildCustomizePage(MenuParts& parts, engine::Transform& startPage2);
 CustomizeManager& BuildGearTab(MenuParts& parts, engine::Transform& page, engine::Transform& tab);
 // "PurchaseSlideOut", built last on the page so it slides in over every tab.
 void BuildPurchaseTab(MenuParts& parts, engine::Transform& page, CustomizeManager& customize);
-// "RewardManager", and the challenges panel with "ChallengeBoxes", opened from the score page.
-void BuildChallengesPanel(MenuParts& parts, engine::Transform& scorePage, engine::Transform& startPage2);
+// "RewardManager" at the scene's root, and "ChallengeBoxes" on the customise page's third tab.
+RewardManager& BuildChallengesTab(MenuParts& parts, engine::Transform& tab);
 // The skill tree and its unlock pop-up on the skills tab.
 SkillTree& BuildSkillTreeTab(MenuParts& parts, engine::Transform& tab, CustomizeManager& customize);
-// The moves list ("MovesPanel" and its manager) on the moves tab.
-void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
+// The moves list ("MovesPanel" and its manager) on its own page, opened from the score page.
+void BuildMovesListPage(MenuParts& parts, engine::Transform& scorePage, engine::Transform& startPage2);
 // "doors": two halves that close over the screen while the title page leaves.
 void BuildDoors(MenuParts& parts, engine::Transform& canvas);
 // A BACK button to the front page that also shows experience won in the menu.

@@ -1,5 +1,5 @@
-// The moves list on the customise page's moves tab: the panel, the two category buttons over
-// their lists, and the entry and pop-up templates.
+// The moves list on its own page, opened from the score page's MOVES door: the panel, the two
+// category buttons over their lists, and the entry and pop-up templates.
 #include <string>
 
 #include "common/menu_scene_names.h"
@@ -22,6 +22,10 @@ namespace {
 constexpr engine::Color kEntryColour{0.25f, 0.25f, 0.3f, 1};
 constexpr engine::Vec2 kEntrySize{900, 130};
 constexpr engine::Vec2 kCategoryButton{400, 120};
+constexpr engine::Color kPageColour{0.12f, 0.1f, 0.1f, 1};
+constexpr engine::Vec2 kDoorPosition{0, -560};
+constexpr engine::Vec2 kClosePosition{0, -890};
+constexpr engine::Vec2 kCloseSize{400, 100};
 
 // An entry: its image (the unlocked frame once earned), child 0 the title, 1 the description with
 // its progress, 2 the icon.
@@ -38,6 +42,30 @@ engine::Prefab EntryTemplate(std::string name, bool popup) {
           }};
 }
 }  // namespace
+
+void BuildMovesList(MenuParts& parts, engine::Transform& movesTab);
+
+void BuildMovesListPage(MenuParts& parts, engine::Transform& scorePage, engine::Transform& startPage2) {
+  engine::Scene& scene = parts.scene;
+  // Shown instead of the score page, so nothing of it is under the list.
+  engine::Object& page = menu_widgets::Page(scene, startPage2, std::string(MenuSceneName::kMovesListPage));
+  page.AddComponent<engine::Image>().color = kPageColour;
+  BuildMovesList(parts, page.transform());
+  menu_widgets::TextButton(
+      scene, page.transform(), "MovesListCloseButton", "CLOSE", kClosePosition,
+      [p = engine::Ref<engine::Object>(page), score = engine::Ref<engine::Object>(&scorePage.gameObject())] {
+        if (p) p->SetActive(false);
+        if (score) score->SetActive(true);
+      },
+      kCloseSize);
+  page.SetActive(false);
+  menu_widgets::TextButton(
+      scene, scorePage, std::string(MenuSceneName::kMovesListButton), "MOVES", kDoorPosition,
+      [p = engine::Ref<engine::Object>(page), score = engine::Ref<engine::Object>(&scorePage.gameObject())] {
+        if (p) p->SetActive(true);
+        if (score) score->SetActive(false);
+      });
+}
 
 void BuildMovesList(MenuParts& parts, engine::Transform& movesTab) {
   engine::Scene& scene = parts.scene;

@@ -72,7 +72,7 @@ void BuildScorePage(MenuParts& parts, engine::Transform& startPage2) {
                            [popup = engine::Ref<HomeManager>(parts.home)] {
                              if (popup && popup->popupGO) popup->popupGO->SetActive(true);
                            });
-  BuildChallengesPanel(parts, root, startPage2);
+  BuildMovesListPage(parts, root, startPage2);
   BackButton(parts, root, -800);
   BuildNamePopup(parts, startPage2);
 }

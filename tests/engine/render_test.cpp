@@ -10,6 +10,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -331,6 +332,87 @@ TEST(GameLayersTest, StageBackgroundsDrawBehindTheFightWhateverTheirOrder) {
   const auto sprites = engine::RenderQueue().CollectSprites(world);
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites.front()->gameObject().name, "back");
+}
+
+}  // namespace
+
+namespace {
+
+// Run-time textures: pixels from the bottom row, a version that moves on Apply, the sprite made
+// over part of one, and the part of it a renderer's "_MainTex" selects.
+TEST(TextureTest, PixelsRunFromTheBottomRowAndApplyMovesTheVersion) {
+  Log::Clear();
+  Texture2D texture(3, 2);
+  ASSERT_EQ(texture.GetPixels32().size(), 6u);
+  EXPECT_EQ(texture.GetPixels32()[0], Color32{}) << "a new texture is clear";
+  texture.SetPixel32(2, 1, {10, 20, 30, 255});
+  EXPECT_EQ(texture.GetPixels32()[2 + 1 * 3], (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(texture.GetPixels()[5], Color::FromBytes(10, 20, 30, 255));
+  EXPECT_EQ(texture.GetPixel32(3, 0), Color32{}) << "outside reads clear";
+  const auto before = texture.version();
+  texture.Apply();
+  EXPECT_EQ(texture.version(), before + 1);
+
+  texture.SetPixels32(std::vector<Color32>(5, Color32{1, 1, 1, 1}));
+  EXPECT_TRUE(Log::Contains("kept the old pixels"));
+  EXPECT_EQ(texture.GetPixels32()[5], (Color32{10, 20, 30, 255}));
+
+  Texture2D huge(0, Texture2D::kMaxSide + 1);
+  EXPECT_EQ(huge.width(), 1);
+  EXPECT_EQ(huge.height(), Texture2D::kMaxSide);
+  EXPECT_NE(Texture2D(1, 1).id(), Texture2D(1, 1).id());
+}
+
+TEST(TextureTest, ASpritesTextureIsItsOwnElseItsDecodedImageElseItsPlaceholderColour) {
+  Sprite boxed;
+  boxed.size = {0.4f, 0.2f};
+  boxed.placeholderColor = {1, 0, 0, 1};
+  auto block = Texture2D::OfSprite(boxed);
+  EXPECT_EQ(block->width(), 40);
+  EXPECT_EQ(block->height(), 20);
+  EXPECT_EQ(block->GetPixels32()[799], (Color32{255, 0, 0, 255}));
+
+  auto made = Sprite::Create(block, {10, 0, 20, 20}, {0.5f, 0.5f});
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->size, Vec2(0.2f, 0.2f));
+  EXPECT_EQ(Texture2D::OfSprite(*made), block) << "a sprite made over a texture gives that texture";
+  EXPECT_EQ(Sprite::Create(block, {30, 0, 50, 20}, {0.5f, 0.5f})->textureRect, Rect(30, 0, 10, 20)) << "clipped";
+  EXPECT_FALSE(Sprite::Create(block, {50, 0, 5, 5}, {0.5f, 0.5f}));
+  EXPECT_FALSE(Sprite::Create(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f}));
+
+  // The window backend's decoder turns the image file's top row into the texture's last row.
+  Sprite filed = boxed;
+  filed.imagePath = "picture.png";
+  Texture2D::SetDecoder([](const std::string&) {
+    return std::optional<DecodedImage>(DecodedImage{1, 2, {{9, 9, 9, 255}, {1, 1, 1, 255}}});
+  });
+  auto decoded = Texture2D::OfSprite(filed);
+  Texture2D::SetDecoder(nullptr);
+  ASSERT_EQ(decoded->height(), 2);
+  EXPECT_EQ(decoded->GetPixel32(0, 1), (Color32{9, 9, 9, 255}));
+  EXPECT_EQ(decoded->GetPixel32(0, 0), (Color32{1, 1, 1, 255}));
+  EXPECT_EQ(Texture2D::OfSprite(filed)->width(), 40) << "no decoder (headless): the placeholder block";
+}
+
+TEST_F(RenderWorld, MainTexScaleAndOffsetSelectThePartDrawn) {
+  SpriteRenderer* r = nullptr;
+  world.LoadSceneNow(0, "texture", [&](Scene& s) { r = &s.CreateObject("Sheet").AddComponent<SpriteRenderer>(); });
+  auto sheet = std::make_shared<Texture2D>(90, 60);
+  EXPECT_FALSE(r->DrawnTexturePart().texture) << "no sprite, no texture";
+  r->sprite = Sprite::Create(sheet, {0, 0, 90, 60}, {0.5f, 0.5f});
+  EXPECT_EQ(r->DrawnTexturePart().pixels, Rect(0, 0, 90, 60));
+  r->material().SetTextureScale(SpriteRenderer::kMainTexture, {1.0f / 3, 1.0f / 3});
+  r->material().SetTextureOffset(SpriteRenderer::kMainTexture, {1.0f / 3, 1.0f / 3});
+  const Rect part = r->DrawnTexturePart().pixels;
+  EXPECT_NEAR(part.x, 30, 1e-3);
+  EXPECT_NEAR(part.y, 20, 1e-3);
+  EXPECT_NEAR(part.width, 30, 1e-3);
+  EXPECT_NEAR(part.height, 20, 1e-3);
+  auto other = std::make_shared<Texture2D>(10, 10);
+  r->material().SetTexture(SpriteRenderer::kMainTexture, other);
+  EXPECT_EQ(r->DrawnTexturePart().texture, other) << "\"_MainTex\" is drawn in place of the sprite's";
+  r->material().SetTextureOffset(SpriteRenderer::kMainTexture, {0.9f, 0});
+  EXPECT_NEAR(r->DrawnTexturePart().pixels.width, 1, 1e-3) << "clipped at the texture's edge";
 }
 
 }  // namespace

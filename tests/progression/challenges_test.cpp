@@ -10,11 +10,13 @@
 #include "common/menu_scene_names.h"
 #include "common/save_keys.h"
 #include "common/scene_index.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/local_games_service.h"
 #include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/home_manager.h"
 #include "progression/menu_sound_manager.h"
@@ -35,12 +37,12 @@ struct ChallengesTest : ProgressionTest {
     rewards = Get<RewardManager>(MenuSceneName::kRewardManager);
     ASSERT_NE(rewards, nullptr);
   }
-  // The score page's CHALLENGES door, as the player opens the boxes.
+  // The customise page's CHALLENGES tab, as the player opens the boxes.
   void ShowBoxes() {
     Get<engine::Button>("StartButton")->Click();
     Seconds(0.3);
-    Get<HomeManager>(MenuSceneName::kHomeManager)->GoToScore();
-    Get<engine::Button>("ChallengesButton")->Click();
+    Get<HomeManager>(MenuSceneName::kHomeManager)->GoToCustomize();
+    Get<engine::Button>(MenuSceneName::kChallengesTabButton)->Click();
   }
   std::set<int> Reached() const {
     std::set<int> out;
@@ -193,6 +195,45 @@ TEST_F(ChallengesTest, AnOutfitBoughtThisVisitReachesTheGearChallenge) {
   ShowBoxes();
   EXPECT_EQ(Reached(), (std::set<int>{2}));
   EXPECT_EQ(Unlocked(), (std::vector<std::string>{"achievement_stylin"}));
+}
+
+// The boxes stand on the customise page's third tab, and its button brings the tab in; the moves
+// list they replaced there opens from the score page.
+TEST_F(ChallengesTest, TheBoxesAreTheThirdTabAndTheMovesListOpensFromTheScorePage) {
+  OpenMenu();
+  auto* home = Get<HomeManager>(MenuSceneName::kHomeManager);
+  engine::Object* boxes = world.Find(MenuSceneName::kChallengeBoxes);
+  ASSERT_NE(boxes, nullptr);
+  ASSERT_NE(home->tab3, nullptr);
+  EXPECT_EQ(&boxes->transform().parent()->gameObject(), home->tab3.get());
+  ASSERT_GE(boxes->transform().childCount(), RewardManager::kChallenges);
+  for (int i = 0; i < RewardManager::kChallenges; ++i) {
+    SCOPED_TRACE(i);
+    engine::Object& box = boxes->transform().GetChild(i)->gameObject();
+    auto* rect = box.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta, (engine::Vec2{1000, 170}));
+    EXPECT_EQ(rect->anchoredPosition, (engine::Vec2{0, 740.0f - 185.0f * static_cast<float>(i)}));
+    EXPECT_NE(box.GetComponent<engine::Image>(), nullptr);
+    EXPECT_NE(box.GetComponent<engine::Button>(), nullptr);
+    ASSERT_GE(box.transform().childCount(), 1);
+    EXPECT_NE(box.transform().GetChild(0)->gameObject().GetComponent<engine::Text>(), nullptr) << "its label";
+  }
+  ShowBoxes();
+  EXPECT_EQ(home->tab3->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_TRUE(home->tab3->activeInHierarchy());
+  EXPECT_EQ(BoxText(1), "COOL AID \n Break through 10 walls (0) \n \n reward: 1 Skill Root") << "painted by the tab's button";
+
+  home->GoToFront();
+  home->GoToScore();
+  Get<engine::Button>(MenuSceneName::kMovesListButton)->Click();
+  Frames(1);
+  EXPECT_TRUE(world.Find(MenuSceneName::kMovesListPage)->activeInHierarchy());
+  EXPECT_TRUE(world.Find("MovesPanel")->activeInHierarchy());
+  EXPECT_FALSE(home->scoreGO->activeSelf());
+  Get<engine::Button>("MovesListCloseButton")->Click();
+  EXPECT_FALSE(world.Find(MenuSceneName::kMovesListPage)->activeSelf());
+  EXPECT_TRUE(home->scoreGO->activeSelf());
 }
 
 }  // namespace

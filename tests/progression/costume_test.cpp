@@ -130,6 +130,27 @@ TEST(CostumeSwapTest, AMissingNameKeepsTheAnimationsPicture) {
   EXPECT_EQ(one.renderer->sprite->folder, "base");
 }
 
+// Of several same-named pictures in a costume folder and its subfolders the last loaded is worn,
+// and it stays worn frame after frame.
+TEST(CostumeSwapTest, OfSameNamedPicturesTheLastLoadedWins) {
+  FixtureRoot fixture;
+  fixture.Folder("base", {"idle", "punch"});
+  fixture.Folder("CostumeTest/Head/mask/later", {"punch"});
+  const fs::path mask = fixture.root / "sprites" / "CostumeTest/Head/mask";
+  std::ofstream(mask / "sprites.json") << nlohmann::json{
+      {"sprites",
+       {{{"name", "idle"}, {"pixels", {4, 4}}}, {{"name", "idle"}, {"pixels", {8, 8}}}, {{"name", "punch"}, {"pixels", {4, 4}}}}}}
+                                              .dump();
+  fixture.Use();
+  OneSprite<CostumeScript> one({}, [](engine::Prefs& p) { p.SetString(SaveKeys::kHeadFolderName, "mask"); });
+  one.Show("idle");
+  EXPECT_GT(one.renderer->sprite->size.x, 0.06f) << "the second idle of the manifest";
+  one.run.StepFrame();
+  EXPECT_GT(one.renderer->sprite->size.x, 0.06f);
+  one.Show("punch");
+  EXPECT_EQ(one.renderer->sprite->folder, "CostumeTest/Head/mask/later") << "a subfolder loads after the folder";
+}
+
 TEST(CostumeSwapTest, AStoredFolderThatLeavesTheSpriteRootLoadsNothing) {
   FixtureRoot fixture;
   fixture.Folder("base", {"idle"});

@@ -449,8 +449,10 @@ TEST_F(CustomizeTest, AFirstVisitBuysSkillsAndTheMaskAndTheFightWearsThem) {
   Frames(2);
   ASSERT_FALSE(world.services().localGames()->records().empty());
   EXPECT_EQ(world.services().localGames()->records().back().id, "achievement_tutorial");
-  rewards->PressButton(0);
+  Press(std::string(MenuSceneName::kChallengesTabButton));
+  Press("ChallengeBox0");
   EXPECT_EQ(Stored(SaveKeys::kSkillPoints), 1);
+  EXPECT_NE(Text("ChallengeText0").find("CLAIMED"), std::string::npos);
 
   Press("SKILLSTabButton");  // the tab's button also shows the point just claimed
   auto* tree = Get<SkillTree>(MenuSceneName::kSkillTreePanel);
@@ -460,7 +462,8 @@ TEST_F(CustomizeTest, AFirstVisitBuysSkillsAndTheMaskAndTheFightWearsThem) {
     Press("UnlockSkillButton");
   }
   EXPECT_EQ(Stored(SaveKeys::kSkillsUnlocked), 4);
-  rewards->SetAllBoxes();
+  EXPECT_EQ(rewards->rewardClaimed[3], RewardManager::kOpen);
+  Press(std::string(MenuSceneName::kChallengesTabButton));  // the tab's button counts the skills again
   EXPECT_EQ(rewards->rewardClaimed[3], RewardManager::kReached);
 
   Press("GEARTabButton");

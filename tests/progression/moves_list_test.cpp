@@ -19,11 +19,12 @@ namespace {
 
 struct MovesListTest : ProgressionTest {
   MovesManager* moves = nullptr;
-  // The list starts with the customise page, the first time it is shown.
+  // The list starts with its page, the first time the score page's MOVES door opens it.
   void OpenMoves() {
     Open(SceneIndex::kMenu);
     world.Find(MenuSceneName::kStartPage2)->SetActive(true);
-    Get<HomeManager>(MenuSceneName::kHomeManager)->GoToCustomize();
+    Get<HomeManager>(MenuSceneName::kHomeManager)->GoToScore();
+    Get<engine::Button>(MenuSceneName::kMovesListButton)->Click();
     Frames(1);
     moves = MovesManager::Instance();
     ASSERT_NE(moves, nullptr);

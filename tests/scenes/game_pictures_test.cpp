@@ -30,6 +30,8 @@
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "engine/time/time.h"
@@ -49,6 +51,7 @@
 #include "opponent/bag.h"
 #include "opponent/state_pattern_enemy.h"
 #include "opponent/bar_script.h"
+#include "presentation/color_replacer.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -279,7 +282,8 @@ TEST_F(GamePictures, TheStartUpScreenAndTheMenuShowEveryLabel) {
   ExpectEveryLabelShows("menu");
 }
 
-// The customise page's tabs, its purchase tab and the challenges panel as a player sees them.
+// The customise page's tabs (the challenges on the third), its purchase tab, and the moves list
+// opened from the score page, as a player sees them.
 TEST_F(GamePictures, TheCustomiseTabsAndTheChallengesShowEveryLabel) {
   world.prefs().SetInt(SaveKeys::kCurrentMoney, 300);
   world.prefs().SetInt(SaveKeys::kTutorialComplete, 1);
@@ -315,12 +319,16 @@ TEST_F(GamePictures, TheCustomiseTabsAndTheChallengesShowEveryLabel) {
   Step(0.5);
   Shot("customise_reset_question");
   click("ClosePurchaseTabButton");
+  Step(1);
+  click("CHALLENGESTabButton");
+  Step(0.2);
+  Shot("customise_challenges");
+  ExpectEveryLabelShows("challenges");
   home->GoToFront();
   home->GoToScore();
-  click("ChallengesButton");
+  click("MovesListButton");
   Step(0.2);
-  Shot("challenges");
-  ExpectEveryLabelShows("challenges");
+  Shot("moves_list");
 }
 
 // The mask, the dark outfit and a green belt on the fighter.
@@ -612,6 +620,77 @@ TEST_F(GamePictures, TheDashAndTheVictoryPoseReadAtAGlance) {
   const Extent pose = Difference(victory, victoryWithout, Everywhere());
   ASSERT_FALSE(pose.empty());
   EXPECT_LT(pose.top, stance.top - kEdgePx * 2) << "the arms go up";
+}
+
+}  // namespace
+
+namespace {
+
+// A run-time palette swap: the same picture twice, as painted on the left and recoloured on the
+// right (red body to blue, yellow cross to green; the white frame matches no old colour).
+TEST_F(GamePictures, ARecolouredRunTimeTextureShowsItsNewColours) {
+  constexpr int kSide = 96, kFrame = 8, kBar = 12;
+  constexpr engine::Color32 kRed{210, 30, 30, 255}, kYellow{240, 220, 20, 255}, kWhite{255, 255, 255, 255};
+  auto painted = std::make_shared<engine::Texture2D>(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool frame = x < kFrame || y < kFrame || x >= kSide - kFrame || y >= kSide - kFrame;
+      const bool cross = std::abs(x - kSide / 2) < kBar / 2 || std::abs(y - kSide / 2) < kBar / 2;
+      painted->SetPixel32(x, y, frame ? kWhite : (cross ? kYellow : kRed));
+    }
+  }
+  painted->Apply();
+  auto original = engine::Sprite::Create(painted, {0, 0, kSide, kSide}, {0.5f, 0.5f});
+  constexpr float kApart = 1.4f, kScale = 2;
+  world.LoadSceneNow(0, "recolour", [&](engine::Scene& s) {
+    engine::Object& eye = s.CreateObject("Camera");
+    eye.tag = engine::Camera::kMainCameraTag;
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<engine::Camera>().backgroundColor = engine::Color::black();
+    engine::Object& left = s.CreateObject("AsPainted");
+    left.transform().SetPosition({-kApart, 0, 0});
+    left.transform().SetLocalScale({kScale, kScale, 1});
+    left.AddComponent<engine::SpriteRenderer>().sprite = original;
+    engine::Object& right = s.CreateObject("Recoloured");
+    right.transform().SetPosition({kApart, 0, 0});
+    right.transform().SetLocalScale({kScale, kScale, 1});
+    right.AddComponent<engine::SpriteRenderer>();
+    auto& swap = right.AddComponent<colorReplacer>();
+    swap.originalSprite = original;
+    swap.tolerance = 8;
+    swap.aryOldColors = {kRed, kYellow};
+    swap.aryNewColors = {{30, 60, 220, 255}, {40, 200, 60, 255}};
+    swap.columns = swap.rows = swap.frameNumbers = 1;
+  });
+  Step(0.1);
+  const ScreenImage shot = Shot("recoloured_texture");
+  // A point in the body (between the frame and the cross) of each picture.
+  const float body = -0.25f * kSide / engine::Sprite::kDefaultPixelsPerUnit * kScale;
+  auto at = [&](float x, float y) {
+    const PixelRect r = WindowRectOfWorld({x, y}, {x, y});
+    return shot.At(r.x, r.y);
+  };
+  const engine::Rgba leftBody = at(-kApart + body, body), rightBody = at(kApart + body, body);
+  EXPECT_GT(leftBody.r, 150);
+  EXPECT_LT(leftBody.b, 80);
+  EXPECT_GT(rightBody.b, 150);
+  EXPECT_LT(rightBody.r, 80);
+  const engine::Rgba leftCross = at(-kApart, 0), rightCross = at(kApart, 0);
+  EXPECT_GT(leftCross.r, 150);
+  EXPECT_GT(leftCross.g, 150);
+  EXPECT_GT(rightCross.g, 150);
+  EXPECT_LT(rightCross.r, 80);
+
+  // The picture file read back as a sprite's texture: the file's top row is the texture's last.
+  ASSERT_TRUE(engine::Texture2D::hasDecoder()) << "the window backend reads image files";
+  engine::Sprite filed;
+  filed.imagePath = (folder / "recoloured_texture.png").string();
+  const auto read = engine::Texture2D::OfSprite(filed);
+  ASSERT_EQ(read->width(), shot.width);
+  ASSERT_EQ(read->height(), shot.height);
+  const PixelRect spot = WindowRectOfWorld({kApart + body, body}, {kApart + body, body});
+  const engine::Color32 texel = read->GetPixel32(spot.x, shot.height - 1 - spot.y);
+  EXPECT_EQ(texel, (engine::Color32{rightBody.r, rightBody.g, rightBody.b, 255}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "engine/backend/sdl/sdl_texture_cache.h"
 #include "engine/core/log.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,8 @@ std::unique_ptr<SdlContext> SdlContext::Open(const SdlWindowOptions& options) {
   if (!c->ttf_) Log::Warn(std::string("sdl: font library failed: ") + TTF_GetError());
   c->img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!c->img_) Log::Warn(std::string("sdl: image library failed: ") + IMG_GetError());
+  // Run-time textures made from a sprite's image file read its pixels through the image library.
+  if (c->img_) Texture2D::SetDecoder(&SdlTextureCache::Decode);
   c->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                        options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -70,7 +74,10 @@ bool SdlContext::CreateRenderer(bool vsync) {
 SdlContext::~SdlContext() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (img_) IMG_Quit();
+  if (img_) {
+    Texture2D::SetDecoder(nullptr);
+    IMG_Quit();
+  }
   if (ttf_) TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

@@ -44,7 +44,19 @@ void SdlSpritePainter::DrawOne(const Camera& camera, const SpriteRenderer& r, co
   const PixelRect rect{x0, y0, x1 - x0, y1 - y0};
   if (rect.w <= 0 || rect.h <= 0) return;
   const Color tint = TintOf(r);
-  if (SDL_Texture* texture = textures_.Get(r.sprite->imagePath)) {
+  if (const SpriteRenderer::TexturePart part = r.DrawnTexturePart(); part.texture) {
+    // A run-time texture: only the part its sprite and "_MainTex" select.
+    SDL_Texture* texture = textures_.Get(part.texture);
+    const int h = part.texture->height();
+    const int sx = static_cast<int>(std::lround(part.pixels.x));
+    const int sw = static_cast<int>(std::lround(part.pixels.xMax())) - sx;
+    const int top = h - static_cast<int>(std::lround(part.pixels.yMax()));
+    const int sh = h - static_cast<int>(std::lround(part.pixels.y)) - top;
+    if (texture != nullptr && sw > 0 && sh > 0) {
+      const SDL_Rect source{sx, top, sw, sh};
+      DrawImage(texture, r, rect, tint, &source);
+    }
+  } else if (SDL_Texture* texture = textures_.Get(r.sprite->imagePath)) {
     DrawImage(texture, r, rect, tint);
   } else {
     boxes_.Labelled(rect, Multiply(tint, r.sprite->placeholderColor), r.sprite->name);
@@ -52,7 +64,7 @@ void SdlSpritePainter::DrawOne(const Camera& camera, const SpriteRenderer& r, co
 }
 
 void SdlSpritePainter::DrawImage(SDL_Texture* texture, const SpriteRenderer& r, const PixelRect& rect,
-                                 Color tint) {
+                                 Color tint, const SDL_Rect* source) {
   const SDL_Rect dst{rect.x, rect.y, rect.w, rect.h};
   // The pivot in the drawn box, y down, mirrored with the picture.
   const float px = r.drawnMirroredX() ? 1 - r.sprite->pivot.x : r.sprite->pivot.x;
@@ -65,13 +77,13 @@ void SdlSpritePainter::DrawImage(SDL_Texture* texture, const SpriteRenderer& r, 
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer_, texture, source, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
   const float flash = r.material().GetFloat(kFlashProperty);
   if (!(flash > 0)) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, Byte(flash * tint.a));
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer_, texture, source, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 

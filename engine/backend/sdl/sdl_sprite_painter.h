@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/core/math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -37,7 +38,9 @@ class SdlSpritePainter {
 
  private:
   void DrawOne(const Camera& camera, const SpriteRenderer& renderer, const CameraTarget& target);
-  void DrawImage(SDL_Texture* texture, const SpriteRenderer& renderer, const PixelRect& rect, Color tint);
+  // `source` (texture pixels, null for all of it) picks the part of the texture drawn.
+  void DrawImage(SDL_Texture* texture, const SpriteRenderer& renderer, const PixelRect& rect, Color tint,
+                 const SDL_Rect* source = nullptr);
 
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
