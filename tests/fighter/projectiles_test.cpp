@@ -328,6 +328,16 @@ struct TemplateFlight : ::testing::Test {
     return ref ? -1 : f.now() - start;
   }
   int BagCount(std::string_view op, std::size_t from) const { return DamageFixture::Count(f.bag->calls, op, from); }
+  // The bag back on its feet: its upper hurt box takes blows again.
+  bool BagOpen() const {
+    const engine::Object* top = f.world.FindWithTag(BagBoxTag::kTopHurtBox);
+    const auto* box = top ? top->GetComponent<engine::BoxCollider2D>() : nullptr;
+    return box && box->enabled() && top->activeInHierarchy();
+  }
+  void UntilBagOpen() {
+    for (int i = 0; i < 600 && !BagOpen(); ++i) f.run.StepFrame();
+    f.run.StepSeconds(0.5);
+  }
 };
 
 TEST_F(TemplateFlight, EachProjectileLandsItsBlowsOnTheBagAndGoesAtTheEndOfItsFade) {
@@ -341,8 +351,8 @@ TEST_F(TemplateFlight, EachProjectileLandsItsBlowsOnTheBagAndGoesAtTheEndOfItsFa
                       {"assist's stick", &f.p->fightStickPref, 0, 0, 1}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    f.run.StepSeconds(3);  // the bag back on its feet, its hurt boxes up
-    ASSERT_TRUE(f.HurtBoxesUp());
+    UntilBagOpen();
+    ASSERT_TRUE(BagOpen());
     const std::size_t mark = f.bag->calls.size();
     engine::Object* copy = FromTheHands(*row.prefab);
     ASSERT_NE(copy, nullptr);
@@ -383,8 +393,8 @@ TEST_F(TemplateFlight, EachThrownTypeHitsTheBagOnceWithItsOwnBlowAndGoesWithItsC
   };
   for (const Row row : {Row{1, "HurtTwistKD"}, Row{2, "HurtTwistKD"}, Row{3, "HurtHardWallBounce"}, Row{4, "HurtHigh2"}}) {
     SCOPED_TRACE(row.type);
-    f.run.StepSeconds(4);  // the bag back on its feet, its hurt boxes up
-    ASSERT_TRUE(f.HurtBoxesUp());
+    UntilBagOpen();
+    ASSERT_TRUE(BagOpen());
     const std::size_t mark = f.bag->calls.size();
     fx->ThrowObj(row.type);
     engine::Object* copy = f.world.Find("throwableGO(Clone)");
