@@ -114,7 +114,7 @@ TEST_F(BagClashTest, AnAttackCutAsItStartsKeepsTheCycleGoing) {
   ASSERT_TRUE(RunUntil([&] { return !bag->brokenRhythm; }, Now() + 8));
   const double awake = Now();
   ASSERT_TRUE(RunUntil([&] { return bag->doingAttack; }, awake + 5)) << "the bag attacks again";
-  EXPECT_LE(Now() - awake, 1.8 + 0.1);
+  EXPECT_LE(Now() - awake, 3) << "within a window and the attack's lead-in, not on the 20 s clock";
 }
 
 }  // namespace

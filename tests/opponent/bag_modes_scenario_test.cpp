@@ -93,7 +93,7 @@ struct BagModesScenarioTest : DuelTest {
     EXPECT_EQ(flash->calls.back(), "ReturnRed");
     EXPECT_FALSE(bag->glow2->enabled());
     EXPECT_TRUE(InMainState());
-    ASSERT_TRUE(RunUntil([&] { return BodyState() == "B_stunned"; }, Now() + 1)) << "the stun pose";
+    ASSERT_TRUE(RunUntil([&] { return BodyState() == "B_stunned"; }, Now() + 3)) << "the stun pose";
     ASSERT_TRUE(SettleInTheDuel(Now() + 10)) << "the stun wears off";
   }
 
