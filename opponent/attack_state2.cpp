@@ -65,10 +65,14 @@ void AttackState2::UpdateState() {
   if (defenseWaitTimerStart) {
     defenseWaitTimer += Delta();
     if (defenseWaitTimer > kDefenceWindow && playerAttackingDoneBl) {
-      SequenceOfAttacks();
+      // The window closes before the attack starts: an attack cut in its first step (a stunned
+      // bag, a hit in the same frame) reports at once and opens the next window, and closing
+      // this one afterwards would drop that window, leaving the bag idle until its slow pace
+      // clock, up to 20 s.
       defenseWaitTimer = 0;
       blocking = false;
       defenseWaitTimerStart = false;
+      SequenceOfAttacks();
     } else {
       blocking = true;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/check_clash.h"
 #include "fighter/player.h"
 #include "fighter/player_anim_events.h"
 #include "fighter/player_skills.h"
@@ -40,13 +41,15 @@ struct HitBox {
   std::string_view name;
   std::string_view tag;
   Rect rect;
+  int clash;  // the CheckClash type: low boxes meet the bag's low blows, high ones its high blows
 };
+constexpr int kClashLow = CheckClash::kLow, kClashHigh = 2;
 // Each reaches one of the bag's hurt boxes only, so a blow never lands twice.
 const HitBox kHitBoxes[] = {
-    {"HitLP", PlayerAttackTag::kLP, {2.0f, 3.2f, 4.2f, 6.2f}},
-    {"HitLK", PlayerAttackTag::kLK, {1.9f, 3.9f, 1.0f, 2.6f}},
-    {"HitHP", PlayerAttackTag::kHP, {1.9f, 3.5f, 4.9f, 6.3f}},
-    {"HitHK", PlayerAttackTag::kHK, {1.9f, 3.5f, 4.4f, 6.0f}},
+    {"HitLP", PlayerAttackTag::kLP, {2.0f, 3.2f, 4.2f, 6.2f}, kClashHigh},
+    {"HitLK", PlayerAttackTag::kLK, {1.9f, 3.9f, 1.0f, 2.6f}, kClashLow},
+    {"HitHP", PlayerAttackTag::kHP, {1.9f, 3.5f, 4.9f, 6.3f}, kClashHigh},
+    {"HitHK", PlayerAttackTag::kHK, {1.9f, 3.5f, 4.4f, 6.0f}, kClashHigh},
 };
 
 // On the foot line, where the floor effects' strip reaches it.
@@ -119,7 +122,11 @@ engine::Object& BuildFighterBody(engine::Scene& scene) {
     box.priority = entry.priority;
     box.SetEnabled(entry.enabled);
   }
-  for (const HitBox& hit : kHitBoxes) AddBox(scene, body.transform(), hit.name, hit.tag, hit.rect).SetEnabled(false);
+  for (const HitBox& hit : kHitBoxes) {
+    auto& box = AddBox(scene, body.transform(), hit.name, hit.tag, hit.rect);
+    box.SetEnabled(false);
+    box.gameObject().AddComponent<CheckClash>().type = hit.clash;
+  }
   // The landing box: keyed on by the hard hurt's and the knock-out's clips as the fighter hits the floor.
   AddBox(scene, body.transform(), StagePropName::kBottomPlayer, StagePropTag::kBottomPlayer, kLandingBox)
       .SetEnabled(false);

@@ -1,5 +1,5 @@
 // The nunchaku's pieces on the fighter: its four hitboxes, each a copy of the normal's box it
-// matches so the two always reach the same hurt box of the bag; and
+// matches so the two always reach the same hurt box of the bag, with their clash checks; and
 // the thrown nunchaku's template.
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/check_clash.h"
 #include "fighter/player.h"
 #include "fighter/thrown_nunchaku.h"
 #include "scenes/fight/fighter_parts.h"
@@ -23,16 +24,19 @@ constexpr int kSortingOrder = 12;  // over the bodies
 constexpr float kThrownBox = 0.4f;
 constexpr engine::Vec3 kShadowLocal{0, -0.6f, 0};
 
+constexpr int kClashLow = CheckClash::kLow, kClashHigh = 2;
+
 struct NunchakuBox {
   std::string_view name;
   std::string_view tag;
   std::string_view like;  // the normal's box it copies
+  int clash;              // the CheckClash type, as for the normals
 };
 const NunchakuBox kNunchakuBoxes[] = {
-    {"HitNLP", PlayerAttackTag::kLP, "HitLP"},
-    {"HitNLK", PlayerAttackTag::kLK, "HitLK"},
-    {"HitNSU", PlayerAttackTag::kHeavyUP, "HitHP"},
-    {"HitNSD", PlayerAttackTag::kSweep, "SweepBox"},
+    {"HitNLP", PlayerAttackTag::kLP, "HitLP", kClashHigh},
+    {"HitNLK", PlayerAttackTag::kLK, "HitLK", kClashLow},
+    {"HitNSU", PlayerAttackTag::kHeavyUP, "HitHP", kClashHigh},
+    {"HitNSD", PlayerAttackTag::kSweep, "SweepBox", kClashLow},
 };
 
 void AddNunchakuBoxes(engine::Scene& scene, engine::Transform& body) {
@@ -49,10 +53,10 @@ void AddNunchakuBoxes(engine::Scene& scene, engine::Transform& body) {
     box.offset = source->offset;
     box.size = source->size;
     box.SetEnabled(false);
+    // A clash cuts the bag's blow; its clash pose reports that blow's end, so a single blow ends
+    // and a combo goes on with its next blow: nothing waits on the cut blow's own end.
+    object.AddComponent<CheckClash>().type = spec.clash;
   }
-  // No clash checks on these boxes yet: a clash cuts the bag's blow, and its two- to four-blow
-  // attacks wait for their next blow's signal, which a cut blow never sends, so a clash there
-  // would leave the bag's attack hanging until the fighter next hits it.
 }
 
 engine::Prefab ThrownNunchakuTemplate() {

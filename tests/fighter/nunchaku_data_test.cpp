@@ -1,10 +1,11 @@
 // The nunchaku's shipped data on the whole fight scene: the stance's clips and the boxes they key,
-// the thrown nunchaku's path past the real boxes, and one stance played through
+// the clash checks, the thrown nunchaku's path past the real boxes, and one stance played through
 // from its button: a hit on the bag, a throw out and back into the hands.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bag_names.h"
@@ -87,7 +88,17 @@ TEST(NunchakuDataTest, EachAttackKeysItsOwnBoxBetweenItsPhasesAndReachesWhatItsN
     EXPECT_EQ(box->transform().parent(), &f.body->transform());
     EXPECT_FALSE(box->enabled()) << "at rest";
     EXPECT_EQ(box->WorldBox(), like->WorldBox());
+    const auto* clash = box->gameObject().GetComponent<CheckClash>();
+    ASSERT_NE(clash, nullptr);
+    EXPECT_EQ(clash->type, a.clash);
   }
+  // The normals' ground blows clash too: high above the bag's low blows, low under its high ones.
+  for (const auto& [name, type] : {std::pair{"HitLP", 2}, {"HitHP", 2}, {"HitHK", 2}, {"HitLK", 1}}) {
+    const auto* clash = BoxNamed(f, name)->gameObject().GetComponent<CheckClash>();
+    ASSERT_NE(clash, nullptr) << name;
+    EXPECT_EQ(clash->type, type) << name;
+  }
+  EXPECT_EQ(BoxNamed(f, "SweepBox")->gameObject().GetComponent<CheckClash>(), nullptr);
 }
 
 TEST(NunchakuDataTest, TheThrowLeavesTheHandsBeforeTheStanceEndsAndTheBlockHoldsTheBlockBox) {
