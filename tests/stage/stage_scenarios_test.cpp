@@ -209,7 +209,8 @@ engine::Vec2 ButtonCentre(engine::World& world, std::string_view name) {
 // a kick for what rolls on the ground, the left parry for dodge balls and slippers, a tap on a
 // parried ball when something comes at it, the shell for what falls on his head, the low heavy
 // held through a quiet beat and let go on what comes next, and a tap on the first item that
-// becomes tappable.
+// becomes tappable. A flask drunk as the run starts lets a single light blow break what it meets:
+// at normal damage the second light blow cannot come before the object is on the fighter.
 struct RunFighter {
   RealBagRun& r;
   Player& p;
@@ -233,8 +234,13 @@ struct RunFighter {
   long holdFrom = -1, treeSeen = -1, lastTap = 0;
   std::size_t heldOver = 0;  // the director's calls when the heavy was first held
   static constexpr long kLongestHold = 180;
+  static constexpr long kFullCharge = 70;  // frames of holding that fill the heavy's ball
   static constexpr long kQuiet = 30;  // frames without a tap before the heavy is held
   static constexpr long kTreeInReach = 24;  // frames from the tree's spawn to its reach
+  // Gaps (world units) from an object's front to a box's front at which the tap goes in: the
+  // box comes on 6 to 9 frames after the tap, and objects close in about 0.2 a frame.
+  static constexpr float kParryGap = 1.2f, kLightGap = 1.3f, kSweepGap = 1.6f;
+  static constexpr float kKickBackReach = 4.5f;  // how near what comes must be before the ball is kicked
   bool heavyDone = false;
   int treeHealth = 4;
 
@@ -270,11 +276,11 @@ struct RunFighter {
       if (b->type == Barrel::kHealing) continue;  // it heals: let it come
       const engine::Rect box = b->collider->WorldBox();
       if (b->type == Barrel::kDodgeBall || b->type == Barrel::kSlipper) {
-        if (box.x - parry->WorldBox().xMax() < 1.2f) Do(b, kParryAt);
+        if (box.x - parry->WorldBox().xMax() < kParryGap) Do(b, kParryAt);
       } else if (OnGround(box)) {
         if (holdFrom >= 0 && !heavyDone) continue;  // the held heavy is for it
-        if (box.x - hitLK->WorldBox().xMax() < 1.3f) Do(b, kKickAt);
-      } else if (box.x - hitLP->WorldBox().xMax() < 1.3f) {
+        if (box.x - hitLK->WorldBox().xMax() < kLightGap) Do(b, kKickAt);
+      } else if (box.x - hitLP->WorldBox().xMax() < kLightGap) {
         Do(b, kPunchAt);
       }
     }
@@ -321,11 +327,11 @@ struct RunFighter {
     // Something for the punches came next: let the heavy go now and try again later.
     const bool punchesNext = director.calls.size() > heldOver && newest != "Spawn(Barrel)" &&
                              newest != "Spawn(ParachuteEdamame)" && newest != "Spawn(FallingTree)";
-    if (held > 70) {
+    if (held > kFullCharge) {
       for (Barrel* b : r.world.FindObjectsOfType<Barrel>()) {
         if (b->broken || b->parrydDodgeBallBl || !Live(b->collider.get())) continue;
         const engine::Rect box = b->collider->WorldBox();
-        if (OnGround(box) && box.x - sweep->WorldBox().xMax() < 1.6f) release = true;
+        if (OnGround(box) && box.x - sweep->WorldBox().xMax() < kSweepGap) release = true;
       }
       if (treeSeen >= 0 && frame() - treeSeen >= kTreeInReach) release = true;
     }
@@ -389,7 +395,7 @@ struct RunFighter {
       if (b == ball.get() || b->broken || b->parrydDodgeBallBl || !Live(b->collider.get())) continue;
       const engine::Rect other = b->collider->WorldBox();
       if (other.y >= at.yMax() || other.yMax() <= at.y) continue;
-      if (other.x < at.xMax() || other.x - at.xMax() > 4.5f) continue;
+      if (other.x < at.xMax() || other.x - at.xMax() > kKickBackReach) continue;
       acted.emplace_back(ball.get());
       ballKicked = true;
       Note("kick back");
@@ -478,16 +484,16 @@ struct StageRunLog {
   std::vector<std::string> breaks, trace;
   bool parried = false, ballKicked = false, ballHeavy = false, shellRaised = false;
   std::string kickedInto;
-  int blocked = 0, successfulBlocks = 0;
+  int blocked = 0, successfulBlocks = 0, ballKickTaps = 0;
   int itemKind = -1, itemClicks = 0, clickSounds = 0;
   std::vector<std::string> itemEffects;  // the fighter's calls from the first tap on the item
   int moneyGained = 0, coinsGained = 0, ticketsGained = 0, scrollsGained = 0;
 };
 
 // An endless fight against the default bag until its own draws choose the obstacle special, then
-// the run played by `RunFighter` until 10 s after the hand-back.
-void PlayStageRun(std::uint64_t seed, StageRunLog& log) {
-  RealBagRun r{0, -1, seed, 1};
+// the run, its draws seeded with `runSeed`, played by `RunFighter` until 10 s after the hand-back.
+void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
+  RealBagRun r{0, -1, RealBagRun::kSeed, 1};
   ASSERT_NE(r.enemy, nullptr);
   r.holdHealth = true;
   auto* director = r.world.Find(SceneName::kBarrelManager)->GetComponent<RocketPhaseManager>();
@@ -496,6 +502,9 @@ void PlayStageRun(std::uint64_t seed, StageRunLog& log) {
   // The bag rages out and the view zooms out before the run starts.
   ASSERT_TRUE(r.RunUntil([&] { return !director->calls.empty(); }, r.Now() + 3));
   ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &log.objects), 1) << director->calls.back();
+  // The run's own draws start from their own seed, so what comes does not hang on every draw of
+  // the fight before it.
+  r.world.random().InitState(runSeed);
   const long start = r.world.time().frameCount;
   const std::size_t enemyFrom = r.enemy->calls.size(), fighterFrom = r.fighter->calls.size();
   std::size_t seen = director->calls.size();
@@ -514,7 +523,11 @@ void PlayStageRun(std::uint64_t seed, StageRunLog& log) {
     }
     r.Step();
     fighter.Look();
-    if (fighter.ball && fighter.ball->gameObject().tag == "Heavy") log.ballHeavy = true;
+    if (fighter.ball && fighter.ball->gameObject().tag == "Heavy" && !log.ballHeavy) {
+      log.ballHeavy = true;
+      const auto* tap = fighter.ball->tapTarget ? fighter.ball->tapTarget->GetComponent<TouchTarget>() : nullptr;
+      log.ballKickTaps = tap != nullptr ? static_cast<int>(Count(tap->calls, "MediumKick")) : 0;
+    }
     // Both taps have landed and the item is still rising (it goes 2 s after the first).
     if (fighter.item && r.world.time().frameCount == fighter.itemTapFrame + kItemSettled)
       log.itemClicks = static_cast<int>(Count(fighter.item->calls, "ItemClick"));
@@ -579,9 +592,9 @@ void ExpectCreditedOnce(const StageRunLog& log) {
   }
 }
 
-// The fight's draws, with the fighter's answers among them, bring a dodge ball with something
-// behind it, a barrel after a quiet beat, an object falling on the fighter's head and loot.
-constexpr std::uint64_t kStageRunSeed = 245;
+// The run's draws, with the fighter's answers among them, bring a dodge ball with a barrel behind
+// it, a barrel after a quiet beat, objects falling on the fighter's head and loot.
+constexpr std::uint64_t kStageRunSeed = 199;
 
 bool BrokenBy(const StageRunLog& log, std::string_view by) {
   return std::any_of(log.breaks.begin(), log.breaks.end(), [&](const std::string& b) {
@@ -630,14 +643,15 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
   EXPECT_EQ(log.warnings, std::vector<std::string>{});
 
   // The fighter's side.
-  std::string breaks;
-  for (const std::string& b : log.breaks) breaks += b + " ";
-  SCOPED_TRACE(breaks);
+  std::string trace;
+  for (const std::string& t : log.trace) trace += t + "\n";
+  SCOPED_TRACE(trace);
   EXPECT_TRUE(BrokenBy(log, "LP")) << "a punch broke an obstacle";
   EXPECT_TRUE(BrokenBy(log, "LK")) << "a kick broke an obstacle";
   EXPECT_TRUE(BrokenBy(log, "Sweep")) << "the heavy broke an obstacle";
   EXPECT_TRUE(log.parried) << "the dodge ball was parried";
-  EXPECT_TRUE(log.ballHeavy) << "the tap on the parried ball kicked it back";
+  EXPECT_TRUE(log.ballHeavy) << "the parried ball was kicked back";
+  EXPECT_EQ(log.ballKickTaps, 1) << "by the tap on it";
   EXPECT_NE(log.kickedInto, "") << "the kicked ball broke what came at it";
   EXPECT_TRUE(log.shellRaised);
   EXPECT_GE(log.blocked, 1) << "the shell blocked";
@@ -827,5 +841,6 @@ TEST_F(ObstacleTest, TapsParryADodgeBallKickItBackAndCollectTheLoot) {
     EXPECT_EQ(Count(pickup.GetComponent<DropPickups>()->calls, "PickupStick"), 1);
   }
 }
+
 
 
