@@ -10,10 +10,12 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/ui_manager.h"
+#include "fighter/touch_target.h"
 #include "obstacle_fixture.h"
 #include "opponent/attack_state2.h"
 #include "opponent/obstacle_state.h"
 #include "opponent/state_pattern_enemy.h"
+#include "progression/player_stats.h"
 #include "stage/barrel.h"
 #include "stage/crate.h"
 #include "stage/drop.h"
@@ -21,8 +23,6 @@
 #include "stage/dropping_obj.h"
 #include "stage/falling_tree.h"
 #include "stage/loot_table.h"
-#include "progression/player_stats.h"
-#include "fighter/touch_target.h"
 
 namespace {
 // Warnings written by the obstacle run's own classes.
@@ -30,7 +30,8 @@ std::vector<std::string> StageWarnings() {
   std::vector<std::string> out;
   for (const engine::Log::Line& line : engine::Log::Lines()) {
     if (line.level != engine::Log::Level::Warn) continue;
-    for (const char* owner : {"Barrel", "DroppingObj", "FallingTree", "Crate", "RocketPhaseManager", "Drop"}) {
+    for (const char* owner :
+         {"Barrel", "DroppingObj", "FallingTree", "Crate", "RocketPhaseManager", "Drop"}) {
       if (line.text.rfind(owner, 0) == 0) out.push_back(line.text);
     }
   }
@@ -114,7 +115,9 @@ TEST(CrateScenarioTest, FourTappedPunchesBreakTheExamCrateOnce) {
 
 namespace {
 // The headless build draws a labelled box where a picture is not painted yet.
-bool MissingPicture(const std::string& text) { return text.find("showing a labelled box") != std::string::npos; }
+bool MissingPicture(const std::string& text) {
+  return text.find("showing a labelled box") != std::string::npos;
+}
 
 // The fight as a player meets it: seeded, the bag's own machine running, nobody scripting it.
 struct RealBagRun {
@@ -131,7 +134,8 @@ struct RealBagRun {
   std::vector<std::string> warnings;  // every warning line of the run, but missing pictures
 
   // `shellLevel` above 0: the store holds that shell level with one shell charge, and one flask.
-  explicit RealBagRun(int mode, int belt = -1, std::uint64_t seed = kSeed, int shellLevel = 0) : world{Seeded(seed)} {
+  explicit RealBagRun(int mode, int belt = -1, std::uint64_t seed = kSeed, int shellLevel = 0)
+      : world{Seeded(seed)} {
     engine::Log::Clear();
     world.prefs().SetInt(SaveKeys::kCurrentExam, mode);
     if (belt >= 0) world.prefs().SetInt(SaveKeys::kCurrentBelt, belt);
@@ -196,7 +200,9 @@ engine::BoxCollider2D* FighterBox(engine::World& world, std::string_view name) {
 bool Live(const engine::BoxCollider2D* box) {
   return box != nullptr && box->enabled() && box->gameObject().activeInHierarchy();
 }
-bool Overlap(engine::Rect a, engine::Rect b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
 engine::Vec2 ButtonCentre(engine::World& world, std::string_view name) {
   engine::Object* button = world.Find(name);
   if (button == nullptr || button->GetComponent<engine::RectTransform>() == nullptr) return {-1, -1};
@@ -218,8 +224,8 @@ struct RunFighter {
   engine::BoxCollider2D *hitLP, *hitLK, *sweep, *parry, *hurt, *block;
 
   // What the fighter did, as the stage saw it.
-  std::vector<std::string> breaks;  // "<template>:<what broke it>"
-  engine::Ref<Barrel> ball;  // the parried dodge ball
+  std::vector<std::string> breaks;    // "<template>:<what broke it>"
+  engine::Ref<Barrel> ball;           // the parried dodge ball
   const void* parriedBall = nullptr;  // set once a ball was parried
   bool ballKicked = false;
   std::string kickedInto;  // what the kicked ball broke
@@ -234,13 +240,14 @@ struct RunFighter {
   long holdFrom = -1, treeSeen = -1, lastTap = 0;
   std::size_t heldOver = 0;  // the director's calls when the heavy was first held
   static constexpr long kLongestHold = 180;
-  static constexpr long kFullCharge = 70;  // frames of holding that fill the heavy's ball
-  static constexpr long kQuiet = 30;  // frames without a tap before the heavy is held
+  static constexpr long kFullCharge = 70;   // frames of holding that fill the heavy's ball
+  static constexpr long kQuiet = 30;        // frames without a tap before the heavy is held
   static constexpr long kTreeInReach = 24;  // frames from the tree's spawn to its reach
   // Gaps (world units) from an object's front to a box's front at which the tap goes in: the
   // box comes on 6 to 9 frames after the tap, and objects close in about 0.2 a frame.
   static constexpr float kParryGap = 1.2f, kLightGap = 1.3f, kSweepGap = 1.6f;
   static constexpr float kKickBackReach = 4.5f;  // how near what comes must be before the ball is kicked
+  static constexpr float kGroundLaneTop = 1.5f;  // above the feet: the lowest lane starts below it
   bool heavyDone = false;
   int treeHealth = 4;
 
@@ -261,7 +268,7 @@ struct RunFighter {
   }
   bool Acted(const engine::Component* c) const { return In(acted, c); }
   float Feet() const { return hurt->WorldBox().y; }
-  bool OnGround(engine::Rect box) const { return box.y - Feet() < 1.5f; }
+  bool OnGround(engine::Rect box) const { return box.y - Feet() < kGroundLaneTop; }
 
   // Before the frame: the taps for what is in reach.
   void Act() {
@@ -300,7 +307,10 @@ struct RunFighter {
     r.touches.At(r.touches.framesPlayed() + 3).Tap(ButtonCentre(r.world, SceneName::kPowerUp5Btn));
   }
   void Do(engine::Component* c, engine::Vec2 at) {
-    Note(c->gameObject().name + (at == kPunchAt ? " punch" : at == kKickAt ? " kick" : " parry") +
+    Note(c->gameObject().name +
+         (at == kPunchAt  ? " punch"
+          : at == kKickAt ? " kick"
+                          : " parry") +
          " dmg " + std::to_string(p.playerDmg));
     lastTap = frame();
     acted.emplace_back(c);
@@ -343,6 +353,12 @@ struct RunFighter {
       lastTap = frame();
       return;
     }
+    heavyDone = true;
+  }
+  // The run is over: a heavy still held is let go.
+  void LetGo() {
+    if (holdFrom < 0 || heavyDone) return;
+    r.world.input().QueueFingerUp(kHeavyFinger, kKickAt);
     heavyDone = true;
   }
   std::string NewestSpawn() const {
@@ -389,7 +405,9 @@ struct RunFighter {
   // A parried ball in front of the fighter is tapped when something comes at it on its lane.
   void KickBack() {
     if (!ball || ballKicked || !Live(ball->collider.get())) return;
-    if (ball->tapTarget == nullptr || ball->tapTarget->GetComponent<TouchTarget>()->TypePlank() != TouchTarget::kKickBack) return;
+    if (ball->tapTarget == nullptr ||
+        ball->tapTarget->GetComponent<TouchTarget>()->TypePlank() != TouchTarget::kKickBack)
+      return;
     const engine::Rect at = ball->collider->WorldBox();
     for (Barrel* b : r.world.FindObjectsOfType<Barrel>()) {
       if (b == ball.get() || b->broken || b->parrydDodgeBallBl || !Live(b->collider.get())) continue;
@@ -450,12 +468,14 @@ struct RunFighter {
   }
   void Broke(const engine::Component& c, engine::Rect at) {
     std::string by;
-    if (ball && &c != ball.get() && ball->gameObject().tag == "Heavy" && Overlap(ball->collider->WorldBox(), at)) {
+    if (ball && &c != ball.get() && ball->gameObject().tag == "Heavy" &&
+        Overlap(ball->collider->WorldBox(), at)) {
       by = "ball";
       kickedInto = c.gameObject().name;
     }
     for (auto* box : {hitLP, hitLK, sweep, block}) {
-      if (Live(box) && Overlap(box->WorldBox(), at)) by += (by.empty() ? "" : "+") + std::string(box->gameObject().tag);
+      if (Live(box) && Overlap(box->WorldBox(), at))
+        by += (by.empty() ? "" : "+") + std::string(box->gameObject().tag);
     }
     if (Live(block) && Overlap(block->WorldBox(), at)) ++blocked;
     breaks.push_back(c.gameObject().name + ":" + by);
@@ -501,7 +521,8 @@ void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
   ASSERT_TRUE(r.RunUntil([&] { return r.enemy->currentState == r.enemy->obstacleState.get(); }, 120));
   // The bag rages out and the view zooms out before the run starts.
   ASSERT_TRUE(r.RunUntil([&] { return !director->calls.empty(); }, r.Now() + 3));
-  ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &log.objects), 1) << director->calls.back();
+  ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &log.objects), 1)
+      << director->calls.back();
   // The run's own draws start from their own seed, so what comes does not hang on every draw of
   // the fight before it.
   r.world.random().InitState(runSeed);
@@ -510,12 +531,15 @@ void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
   std::size_t seen = director->calls.size();
   const double startAt = r.Now();
   RunFighter fighter{r, *r.fighter, *director};
-  ASSERT_TRUE(fighter.hitLP && fighter.hitLK && fighter.sweep && fighter.parry && fighter.hurt && fighter.block);
+  ASSERT_TRUE(fighter.hitLP && fighter.hitLK && fighter.sweep && fighter.parry && fighter.hurt &&
+              fighter.block);
   std::size_t itemFrom = 0;
   int money = 0, coins = 0, tickets = 0, scrolls = 0;
   while (r.Now() < 120 && (log.backInDuel < 0 || r.world.time().frameCount < log.handBack + 600)) {
-    if (log.handBack < 0) fighter.Act();
-    else if (!r.fighter->KnockOutBool) fighter.Collect();
+    if (log.handBack < 0)
+      fighter.Act();
+    else if (!r.fighter->KnockOutBool)
+      fighter.Collect();
     if (fighter.itemTapFrame == r.world.time().frameCount) {
       itemFrom = r.fighter->calls.size();
       money = stats->Money(), coins = stats->BlueCoins(), tickets = stats->ExamTickets();
@@ -525,7 +549,8 @@ void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
     fighter.Look();
     if (fighter.ball && fighter.ball->gameObject().tag == "Heavy" && !log.ballHeavy) {
       log.ballHeavy = true;
-      const auto* tap = fighter.ball->tapTarget ? fighter.ball->tapTarget->GetComponent<TouchTarget>() : nullptr;
+      const auto* tap =
+          fighter.ball->tapTarget ? fighter.ball->tapTarget->GetComponent<TouchTarget>() : nullptr;
       log.ballKickTaps = tap != nullptr ? static_cast<int>(Count(tap->calls, "MediumKick")) : 0;
     }
     // Both taps have landed and the item is still rising (it goes 2 s after the first).
@@ -533,19 +558,23 @@ void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
       log.itemClicks = static_cast<int>(Count(fighter.item->calls, "ItemClick"));
     const long frame = r.world.time().frameCount - start;
     for (; seen < director->calls.size(); ++seen) {
-      if (log.beats.empty() || log.beats.back().frame != frame) log.beats.push_back({frame, r.Now() - startAt, {}});
+      if (log.beats.empty() || log.beats.back().frame != frame)
+        log.beats.push_back({frame, r.Now() - startAt, {}});
       log.beats.back().calls.push_back(director->calls[seen]);
     }
-    if (log.handBack < 0 && Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels") > 0) {
+    if (log.handBack < 0 &&
+        Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels") > 0) {
       log.handBack = r.world.time().frameCount;
       log.handBackAt = r.Now() - startAt;
+      fighter.LetGo();
     }
     if (log.handBack >= 0 && log.backInDuel < 0 && r.enemy->currentState == r.enemy->attackState2.get())
       log.backInDuel = r.world.time().frameCount;
   }
   r.Collect();
   log.end = r.world.time().frameCount;
-  log.doneSpawning = static_cast<int>(Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels"));
+  log.doneSpawning =
+      static_cast<int>(Count(ObstacleTest::Since(r.enemy->calls, enemyFrom), "DoneSpawningBarrels"));
   log.bagInMainState = r.enemy->currentState == r.enemy->attackState2.get();
   log.copiesLeft = r.world.FindAllWithTag("obstacle").size();
   log.warnings = r.warnings;
@@ -556,7 +585,8 @@ void PlayStageRun(std::uint64_t runSeed, StageRunLog& log) {
   log.kickedInto = fighter.kickedInto;
   log.shellRaised = fighter.shellRaised;
   log.blocked = fighter.blocked;
-  log.successfulBlocks = static_cast<int>(Count(ObstacleTest::Since(r.fighter->calls, fighterFrom), "SuccesfullBlock(2)"));
+  log.successfulBlocks =
+      static_cast<int>(Count(ObstacleTest::Since(r.fighter->calls, fighterFrom), "SuccesfullBlock(2)"));
   if (fighter.itemTapFrame >= 0) {
     log.itemKind = fighter.itemKind;
     log.itemEffects = ObstacleTest::Since(r.fighter->calls, itemFrom);
@@ -574,21 +604,51 @@ void ExpectCreditedOnce(const StageRunLog& log) {
   const std::vector<std::string>& fx = log.itemEffects;
   const auto once = [&](const std::string& entry) { EXPECT_EQ(Count(fx, entry), 1) << entry; };
   switch (log.itemKind) {
-    case ItemKind::kMoney1: EXPECT_EQ(log.moneyGained, 2); break;
-    case ItemKind::kMoney2: EXPECT_EQ(log.moneyGained, 5); break;
-    case ItemKind::kMoney3: EXPECT_EQ(log.moneyGained, 20); break;
-    case ItemKind::kFood1: once("AddHealth(1)"); break;
-    case ItemKind::kFood2: once("AddHealth(2)"); break;
-    case ItemKind::kFood3: once("AddHealth(3)"); break;
-    case ItemKind::kNunchaku: once("GetItem(1)"); break;
-    case ItemKind::kAssist: once("AddToSkill(assist,1)"); break;
-    case ItemKind::kShield: once("AddToSkill(shield,1)"); break;
-    case ItemKind::kWater: once("GainMeter(1.2)"); break;
-    case ItemKind::kDamageBuff: once("AddToSkill(damageBuff,1)"); break;
-    case ItemKind::kExp: EXPECT_EQ(log.scrollsGained, 1); break;
-    case ItemKind::kBlueCoin: EXPECT_EQ(log.coinsGained, 1); break;
-    case ItemKind::kExamTicket: EXPECT_EQ(log.ticketsGained, 1); break;
-    default: ADD_FAILURE() << "no such item kind"; break;
+    case ItemKind::kMoney1:
+      EXPECT_EQ(log.moneyGained, 2);
+      break;
+    case ItemKind::kMoney2:
+      EXPECT_EQ(log.moneyGained, 5);
+      break;
+    case ItemKind::kMoney3:
+      EXPECT_EQ(log.moneyGained, 20);
+      break;
+    case ItemKind::kFood1:
+      once("AddHealth(1)");
+      break;
+    case ItemKind::kFood2:
+      once("AddHealth(2)");
+      break;
+    case ItemKind::kFood3:
+      once("AddHealth(3)");
+      break;
+    case ItemKind::kNunchaku:
+      once("GetItem(1)");
+      break;
+    case ItemKind::kAssist:
+      once("AddToSkill(assist,1)");
+      break;
+    case ItemKind::kShield:
+      once("AddToSkill(shield,1)");
+      break;
+    case ItemKind::kWater:
+      once("GainMeter(1.2)");
+      break;
+    case ItemKind::kDamageBuff:
+      once("AddToSkill(damageBuff,1)");
+      break;
+    case ItemKind::kExp:
+      EXPECT_EQ(log.scrollsGained, 1);
+      break;
+    case ItemKind::kBlueCoin:
+      EXPECT_EQ(log.coinsGained, 1);
+      break;
+    case ItemKind::kExamTicket:
+      EXPECT_EQ(log.ticketsGained, 1);
+      break;
+    default:
+      ADD_FAILURE() << "no such item kind";
+      break;
   }
 }
 
@@ -597,9 +657,8 @@ void ExpectCreditedOnce(const StageRunLog& log) {
 constexpr std::uint64_t kStageRunSeed = 199;
 
 bool BrokenBy(const StageRunLog& log, std::string_view by) {
-  return std::any_of(log.breaks.begin(), log.breaks.end(), [&](const std::string& b) {
-    return b.find(by, b.find(':')) != std::string::npos;
-  });
+  return std::any_of(log.breaks.begin(), log.breaks.end(),
+                     [&](const std::string& b) { return b.find(by, b.find(':')) != std::string::npos; });
 }
 }  // namespace
 
@@ -624,8 +683,9 @@ TEST(StageRunScenarioTest, TheBagsOwnObstacleSpecialRunsTheStageAndHandsBack) {
     const auto spawn = std::find_if(beat.calls.begin(), beat.calls.end(),
                                     [](const std::string& c) { return c.rfind("Spawn(", 0) == 0; });
     ASSERT_NE(spawn, beat.calls.end());
-    const bool warned = std::any_of(beat.calls.begin(), beat.calls.end(),
-                                    [](const std::string& c) { return c.rfind("RocketModeWarning", 0) == 0; });
+    const bool warned = std::any_of(beat.calls.begin(), beat.calls.end(), [](const std::string& c) {
+      return c.rfind("RocketModeWarning", 0) == 0;
+    });
     EXPECT_EQ(warned, !Falls(*spawn) && *spawn != "Spawn(ParachuteEdamame)") << *spawn;
   }
   // The finisher starts on the next beat; its first row comes 1.0 s later, the tree's 1.1 s later.
@@ -709,16 +769,31 @@ TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
     double crate;
   };
   const std::vector<Case> cases = {
-      {2, 0, "SpawnExamPattern3",
-       {{"SpawnExamPattern4", 14.7}, {"SpawnExamPattern5", 28.55}, {"SpawnRandomExam", 41.51},
-        {"SpawnExamPattern1", 51.31}, {"SpawnExamPattern9", 62.61}, {"SpawnCrate", 70.91}},
+      {2,
+       0,
+       "SpawnExamPattern3",
+       {{"SpawnExamPattern4", 14.7},
+        {"SpawnExamPattern5", 28.55},
+        {"SpawnRandomExam", 41.51},
+        {"SpawnExamPattern1", 51.31},
+        {"SpawnExamPattern9", 62.61},
+        {"SpawnCrate", 70.91}},
        71.91},
-      {5, 1, "SpawnSecondExamPattern1",
-       {{"SpawnExamPattern2", 20.1}, {"SpawnDodgeBallPatternExam2", 27.5}, {"SpawnRandomExam", 48.8},
-        {"SpawnSecondExamPattern2", 60.8}, {"SpawnCrate", 68.0}},
+      {5,
+       1,
+       "SpawnSecondExamPattern1",
+       {{"SpawnExamPattern2", 20.1},
+        {"SpawnDodgeBallPatternExam2", 27.5},
+        {"SpawnRandomExam", 48.8},
+        {"SpawnSecondExamPattern2", 60.8},
+        {"SpawnCrate", 68.0}},
        69.0},
-      {8, 2, "SpawnThirdExamPattern1",
-       {{"SpawnThirdExamPattern2", 13.3}, {"SpawnRandomExam", 29.6}, {"SpawnThirdExamPattern3", 57.0},
+      {8,
+       2,
+       "SpawnThirdExamPattern1",
+       {{"SpawnThirdExamPattern2", 13.3},
+        {"SpawnRandomExam", 29.6},
+        {"SpawnThirdExamPattern3", 57.0},
         {"SpawnCrate", 78.3}},
        79.3},
   };
@@ -737,7 +812,8 @@ TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
     std::vector<std::pair<double, std::string>> trace;
     while (r.Now() < origin + c.crate + 0.5) {
       r.Step();
-      for (; seen < director->calls.size(); ++seen) trace.emplace_back(r.Now() - origin, director->calls[seen]);
+      for (; seen < director->calls.size(); ++seen)
+        trace.emplace_back(r.Now() - origin, director->calls[seen]);
     }
     const auto first = [&](const std::string& what) {
       for (const auto& [at, call] : trace)
@@ -747,7 +823,9 @@ TEST(ExamCoursesScenarioTest, EachBeltExamCourseRunsFromTheHandOverToItsCrate) {
     EXPECT_NEAR(first(std::string("Start(") + c.first + ")"), 1.0, kFrame);
     for (const auto& [name, at] : c.starts) EXPECT_NEAR(first("Start(" + name + ")"), at, kFrame) << name;
     EXPECT_NEAR(first("Spawn(Crate)"), c.crate, kFrame);
-    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const auto& t) { return t.second == "Spawn(Crate)"; }), 1);
+    EXPECT_EQ(
+        std::count_if(trace.begin(), trace.end(), [](const auto& t) { return t.second == "Spawn(Crate)"; }),
+        1);
     EXPECT_EQ(Count(r.enemy->calls, "DoneSpawningBarrels"), 0) << "a course never hands back";
     EXPECT_GT(trace.size(), 40u);
     EXPECT_TRUE(r.fighter->KnockOutBool) << "nobody answered the course";
@@ -820,8 +898,12 @@ TEST_F(ObstacleTest, TapsParryADodgeBallKickItBackAndCollectTheLoot) {
   const std::size_t soundsFrom = audio->calls.size(), dropsFrom = drops->calls.size();
   run.StepSeconds(0.3);
   engine::TapAt(run, engine::ScreenPointOf(world, ball->transform().position()));
-  ASSERT_TRUE(RunFramesUntil(run, [&] { return ball->gameObject().tag == "Heavy"; }, 60)) << "the tap kicked the ball";
-  ASSERT_TRUE(RunFramesUntil(run, [&] { return barrel->broken; }, 120)) << "the kicked ball broke the barrel";
+  ASSERT_TRUE(RunFramesUntil(
+      run, [&] { return ball->gameObject().tag == "Heavy"; }, 60))
+      << "the tap kicked the ball";
+  ASSERT_TRUE(RunFramesUntil(
+      run, [&] { return barrel->broken; }, 120))
+      << "the kicked ball broke the barrel";
   EXPECT_EQ(Count(Since(audio->calls, soundsFrom), "PlayChairBreak"), 1);
   EXPECT_EQ(Count(Since(drops->calls, dropsFrom), "SpawnItem(1,2)"), 1);
 
@@ -841,6 +923,3 @@ TEST_F(ObstacleTest, TapsParryADodgeBallKickItBackAndCollectTheLoot) {
     EXPECT_EQ(Count(pickup.GetComponent<DropPickups>()->calls, "PickupStick"), 1);
   }
 }
-
-
-
