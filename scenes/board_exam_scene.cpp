@@ -9,12 +9,14 @@
 #include "common/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -49,11 +51,20 @@ struct Board {
   engine::Color colour;
 };
 constexpr engine::Vec2 kFeet{-2.22f, -4.42f};
+// Each target's character stands behind the boards, one step further back per type, so the three
+// figures (coloured as their faces on the task board) read apart.
+constexpr float kCharacterFirstX = 0.7f, kCharacterStep = 1.15f;
+constexpr const char* kArtFolder = "board_exam";
+constexpr int kCharacterSortingOrder = 6, kPlankSortingOrder = 7;  // both behind the fighter (10)
 constexpr float kBoardLeft = 2.0f, kBoardRight = 3.8f;
 const Board kBoards[] = {
     {4.7f, 6.1f, {0.85f, 0.3f, 0.3f}}, {2.7f, 3.5f, {0.3f, 0.7f, 0.3f}}, {0.4f, 2.4f, {0.3f, 0.4f, 0.85f}}};
 
-std::shared_ptr<const engine::Sprite> Placeholder(const std::string& name, engine::Vec2 size = {1, 1}) {
+// The exam's pictures, from its sprite folder; a bare labelled box of the same name when the
+// folder lacks one.
+std::shared_ptr<const engine::Sprite> Picture(const std::string& name, engine::Vec2 size = {1, 1}) {
+  if (auto sprite = engine::Resources::Find(kArtFolder, name)) return sprite;
+  engine::Log::Info("board exam: no picture \"" + name + "\"");
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = name;
   sprite->size = size;
@@ -78,12 +89,17 @@ engine::Prefab TargetTemplate(int type) {
             engine::Object& plank = root.scene().CreateObject("plank", &root.transform());
             plank.transform().SetLocalPosition({box.offset.x, box.offset.y, 0});
             auto& plankSprite = plank.AddComponent<engine::SpriteRenderer>();
-            plankSprite.sprite = Placeholder("plank" + std::to_string(type), {width, height});
+            plankSprite.sprite = Picture("plank" + std::to_string(type), {width, height});
             plankSprite.color = b.colour;
+            plankSprite.sortingOrder = kPlankSortingOrder;
             engine::Object& character = root.scene().CreateObject("character", &root.transform());
-            character.transform().SetLocalPosition({box.offset.x + width, kFeet.y + 2, 0});
-            character.AddComponent<engine::SpriteRenderer>().sprite =
-                Placeholder("target" + std::to_string(type), {1.2f, 4});
+            // The figure's picture stands on its feet.
+            character.transform().SetLocalPosition(
+                {kFeet.x + kBoardRight + kCharacterFirstX + kCharacterStep * static_cast<float>(type),
+                 kFeet.y, 0});
+            auto& figure = character.AddComponent<engine::SpriteRenderer>();
+            figure.sprite = Picture("target" + std::to_string(type), {1.2f, 4});
+            figure.sortingOrder = kCharacterSortingOrder;
           }};
 }
 
@@ -168,20 +184,20 @@ void BuildBoardExamScene(engine::Scene& scene) {
   auto& manager = scene.CreateObject(std::string(BoardExamName::kExamManager)).AddComponent<ExamManager>();
   for (int type = 0; type < 3; ++type) {
     manager.targetArray.push_back(TargetTemplate(type));
-    manager.facesBoardList.push_back(Placeholder("face" + std::to_string(type)));
+    manager.facesBoardList.push_back(Picture("face" + std::to_string(type)));
   }
   for (const char* state : {"empty", "spare", "done"}) {
-    manager.baseTasksStatusImgsA.push_back(Placeholder(std::string("slotA_") + state));
-    manager.baseTasksStatusImgsB.push_back(Placeholder(std::string("slotB_") + state));
+    manager.baseTasksStatusImgsA.push_back(Picture(std::string("slotA_") + state));
+    manager.baseTasksStatusImgsB.push_back(Picture(std::string("slotB_") + state));
   }
   for (const char* state : {"empty", "flag", "done"})
-    manager.baseTasksStatusImgsC.push_back(Placeholder(std::string("slotC_") + state));
+    manager.baseTasksStatusImgsC.push_back(Picture(std::string("slotC_") + state));
 
   engine::Object& host = scene.CreateObject(std::string(BoardExamName::kStatePatternExams));
   auto& exams = host.AddComponent<StatePatternExams>();
   engine::Object& flag = scene.CreateObject("stateFlag", &host.transform());
   auto& flagSprite = flag.AddComponent<engine::SpriteRenderer>();
-  flagSprite.sprite = Placeholder("stateFlag", {0.5f, 0.5f});
+  flagSprite.sprite = Picture("stateFlag", {0.5f, 0.5f});
   flagSprite.SetEnabled(scene.world().developerBuild());  // like the fight's state flag
   exams.rendererFlag = &flagSprite;
 
