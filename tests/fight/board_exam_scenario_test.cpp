@@ -150,8 +150,8 @@ class BoardExamRun {
           EXPECT_TRUE(StepUntil([&] { return Idle(); })) << "fighter never ready for " << Name(plan[i]);
           Now().Tap(zone, kStrikeFinger);
           if (position == 0 && launcherAt < plan.size()) {
-            // The charge starts once the punch's finger is up: a punch tapped while the low zone
-            // is held would let go of its charge.
+            // The charge starts once the first strike's finger is up: that finger was lifted
+            // inside a heavy zone, which would have let go of the charge.
             Step();
             Step();
             chargeFrom = frame;
@@ -244,7 +244,9 @@ TEST(BoardExamScenarioTest, TouchesBreakBothRowsInOrderAndPassTheExam) {
   exam.StepSeconds(1.1);
   EXPECT_EQ(exam.world.prefs().GetInt(SaveKeys::kCurrentBelt), 2);
   EXPECT_FALSE(exam.ClearShown());
-  exam.StepSeconds(2.5);
+  exam.StepSeconds(0.5);
+  EXPECT_TRUE(exam.body->IsInState("P_complete")) << "no victory pose";
+  exam.StepSeconds(2.0);
   EXPECT_TRUE(exam.ClearShown());
 }
 

@@ -109,21 +109,29 @@ TEST_F(BoardSceneTest, TheFightersStrikesReachTheBoardsTheLayoutPromises) {
     ASSERT_NE(target, nullptr) << type;
     boards.push_back(target->GetComponent<engine::BoxCollider2D>()->WorldBox());
   }
+  const auto reachedBy = [&](engine::Object& strike) {
+    std::set<int> out;
+    auto* box = strike.GetComponent<engine::BoxCollider2D>();
+    for (int type = 0; box != nullptr && type < 3; ++type) {
+      if (box->WorldBox().Overlaps(boards[static_cast<std::size_t>(type)])) out.insert(type);
+    }
+    return out;
+  };
   const auto reached = [&](std::string_view tag) {
     std::set<int> out;
-    for (engine::Object* strike : world.FindAllWithTag(tag)) {
-      auto* box = strike->GetComponent<engine::BoxCollider2D>();
-      if (box == nullptr) continue;
-      for (int type = 0; type < 3; ++type)
-        if (box->WorldBox().Overlaps(boards[static_cast<std::size_t>(type)])) out.insert(type);
-    }
+    for (engine::Object* strike : world.FindAllWithTag(tag)) out.merge(reachedBy(*strike));
     return out;
   };
   EXPECT_EQ(reached("LP"), std::set<int>{0});
   EXPECT_EQ(reached("LK"), std::set<int>{2});
   // The middle board is the launcher's and the twist kick's.
   EXPECT_EQ(reached(PlayerAttackTag::kTwistHitBox), std::set<int>{1});
-  EXPECT_TRUE(reached(PlayerAttackTag::kHeavyUP).count(1)) << "the launcher misses the middle board";
+  // One launcher box reaches it and no other board, so the launcher never strikes out of turn.
+  bool launcher = false;
+  for (engine::Object* strike : world.FindAllWithTag(PlayerAttackTag::kHeavyUP)) {
+    if (reachedBy(*strike) == std::set<int>{1}) launcher = true;
+  }
+  EXPECT_TRUE(launcher) << "no launcher box reaches the middle board alone";
   std::set<int> all;
   for (std::string_view tag : {"LP", "LK", "Sweep", "HP", "HK", "HeavyUP", "TwistHitBox"}) {
     for (int type : reached(tag)) all.insert(type);
