@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 #include "fight/exam_manager.h"
 #include "fight/state_pattern_exams.h"
+#include "fighter/player.h"
 
 namespace {
 constexpr float kIntroSeconds = 2;  // of scaled play: a paused exam stays in its intro
@@ -24,4 +25,14 @@ void ExamIntroState::UpdateState() {
 }
 
 void ExamIntroState::ToIntroState() { engine::Log::Info("Cant transition to same state"); }
-void ExamIntroState::ToBreakingState() { exam_.currentState = exam_.breakingState.get(); }
+// The fighter's intro skip zone covers the whole screen, and a skip restarts the idle pose, which
+// cuts short the punch or kick the same tap began: no board could ever be struck by a tap. So
+// when the breaking starts the exam ends the fighter's intro and takes the zone away, as the
+// fight does when its intro is over.
+void ExamIntroState::ToBreakingState() {
+  exam_.currentState = exam_.breakingState.get();
+  Player* fighter = exam_.player ? exam_.player->GetComponent<Player>() : nullptr;
+  if (fighter == nullptr) return;
+  fighter->SkipIntro();
+  fighter->SkipReset();
+}

@@ -11,10 +11,12 @@
 #include "common/scene_index.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
+#include "engine/anim/animator.h"
 #include "engine/backend/headless/headless_runner.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_touches.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/store/prefs.h"
@@ -52,8 +54,9 @@ TEST_F(BoardSceneTest, SceneHoldsTheNamedPiecesInTheFightsFrame) {
   Open();
   for (std::string_view name :
        {BoardExamName::kExamManager, BoardExamName::kStatePatternExams, BoardExamName::kAllElemMask,
-        BoardExamName::kTheBoardUI, BoardExamName::kHourGlass, BoardExamName::kBeltToAchieve, BoardExamName::kClearGO,
-        SceneName::kFXManager, SceneName::kAudioManager, SceneName::kPlayerStats, SceneName::kMainCamera}) {
+        BoardExamName::kTheBoardUI, BoardExamName::kHourGlass, BoardExamName::kBeltToAchieve,
+        BoardExamName::kClearGO, SceneName::kFXManager, SceneName::kAudioManager, SceneName::kPlayerStats,
+        SceneName::kMainCamera}) {
     EXPECT_NE(world.Find(name), nullptr) << name;
   }
   EXPECT_NE(world.Find("BackButton"), nullptr);
@@ -106,28 +109,68 @@ TEST_F(BoardSceneTest, TheFightersStrikesReachTheBoardsTheLayoutPromises) {
     ASSERT_NE(target, nullptr) << type;
     boards.push_back(target->GetComponent<engine::BoxCollider2D>()->WorldBox());
   }
+  const auto reachedBy = [&](engine::Object& strike) {
+    std::set<int> out;
+    auto* box = strike.GetComponent<engine::BoxCollider2D>();
+    for (int type = 0; box != nullptr && type < 3; ++type) {
+      if (box->WorldBox().Overlaps(boards[static_cast<std::size_t>(type)])) out.insert(type);
+    }
+    return out;
+  };
   const auto reached = [&](std::string_view tag) {
     std::set<int> out;
-    for (engine::Object* strike : world.FindAllWithTag(tag)) {
-      auto* box = strike->GetComponent<engine::BoxCollider2D>();
-      if (box == nullptr) continue;
-      for (int type = 0; type < 3; ++type)
-        if (box->WorldBox().Overlaps(boards[static_cast<std::size_t>(type)])) out.insert(type);
-    }
+    for (engine::Object* strike : world.FindAllWithTag(tag)) out.merge(reachedBy(*strike));
     return out;
   };
   EXPECT_EQ(reached("LP"), std::set<int>{0});
   EXPECT_EQ(reached("LK"), std::set<int>{2});
+  // The middle board is the launcher's and the twist kick's.
+  EXPECT_EQ(reached(PlayerAttackTag::kTwistHitBox), std::set<int>{1});
+  // One launcher box reaches it and no other board, so the launcher never strikes out of turn.
+  bool launcher = false;
+  for (engine::Object* strike : world.FindAllWithTag(PlayerAttackTag::kHeavyUP)) {
+    if (reachedBy(*strike) == std::set<int>{1}) launcher = true;
+  }
+  EXPECT_TRUE(launcher) << "no launcher box reaches the middle board alone";
   std::set<int> all;
   for (std::string_view tag : {"LP", "LK", "Sweep", "HP", "HK", "HeavyUP", "TwistHitBox"}) {
     for (int type : reached(tag)) all.insert(type);
   }
-  EXPECT_TRUE(all.count(0) && all.count(2));
-  // The middle board waits for the launcher's and the twist kick's boxes; once the fighter has
-  // either, it must reach it.
-  if (!world.FindAllWithTag("HeavyUP").empty() || !world.FindAllWithTag("TwistHitBox").empty()) {
-    EXPECT_EQ(all, (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(all, (std::set<int>{0, 1, 2}));
+}
+
+// Once the breaking begins the intro's skip zone is gone: a skip restarts the idle pose, which
+// would cut short the punch the same tap began, so no tapped blow could reach a board.
+TEST_F(BoardSceneTest, ATappedPunchBreaksTheHighBoardOnceTheBreakingHasBegun) {
+  world.prefs().SetInt(SaveKeys::kCurrentExam, 1);
+  Open();
+  run.StepSeconds(2.05);
+  auto* fighter = world.FindWithTag(ObjectTag::kPlayer)->GetComponent<Player>();
+  ASSERT_TRUE(fighter->introCollider);
+  EXPECT_FALSE(fighter->introCollider->activeSelf());
+  engine::ScriptedTouches touches(world);
+  touches.Tap({837, 1152});
+  touches.Run(run);
+  run.StepFrames(20);
+  EXPECT_EQ(Manager().targetToBreakArrayIndex, 1);
+}
+
+// The heavy zones charge: a low-zone hold past the full ball throws the sweep. Without the charge
+// balls in the scene a held finger did nothing at all.
+TEST_F(BoardSceneTest, HoldingTheLowHeavyZoneThrowsTheSweep) {
+  world.prefs().SetInt(SaveKeys::kCurrentExam, 1);
+  Open();
+  run.StepSeconds(2.05);
+  for (std::string_view ball : {SceneName::kChargeBallHolder, SceneName::kChargeBall, SceneName::kChargeBall2,
+                                SceneName::kChargeBall3}) {
+    EXPECT_NE(world.Find(ball), nullptr) << ball;
   }
+  engine::ScriptedTouches touches(world);
+  touches.Hold({837, 528}, 75);
+  touches.Run(run);
+  run.StepFrames(3);
+  auto* body = world.Find(SceneName::kPlayerSprite)->GetComponent<engine::Animator>();
+  EXPECT_TRUE(body->IsInState("PSweep")) << body->currentStateName();
 }
 
 // Exam 1 at belt 1, every board in order with a light punch: belt 2 stored and the clear screen.
