@@ -1,5 +1,6 @@
 #include "presentation/color_replacer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr engine::Vec2 kCentrePivot{0.5f, 0.5f};
+constexpr int kByteRange = 256;
 
 // A sprite over the whole of a texture.
 std::shared_ptr<const engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture2D> texture) {
@@ -42,7 +44,9 @@ void colorReplacer::Awake() {
 }
 
 bool colorReplacer::Matches(engine::Color32 pixel, engine::Color32 old) const {
-  auto inside = [this](int value, int centre) { return value > centre - tolerance && value < centre + tolerance; };
+  // Beyond a byte's range every window is the same; the clamp keeps the sums from overflowing.
+  const int window = std::clamp(tolerance, -kByteRange, kByteRange);
+  auto inside = [window](int value, int centre) { return value > centre - window && value < centre + window; };
   return inside(pixel.r, old.r) && inside(pixel.g, old.g) && inside(pixel.b, old.b);
 }
 
@@ -98,8 +102,8 @@ void colorReplacer::Start() {
 engine::Routine colorReplacer::Sheet() {
   const float step = 1.0f / framesPerSecond;
   while (true) {
-    index += 1;
-    if (index >= frameNumbers) index = 0;
+    // One step on, back to 0 after the last frame (and from any index outside the sheet).
+    index = index >= 0 && index < frameNumbers - 1 ? index + 1 : 0;
     if (myRenderer) {
       const int row = index / columns;
       const int column = index - row * columns;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ TEST(ColorReplacerTest, TheToleranceIsAStrictWindowAndTheColoursChain) {
       {"1 recolours exact matches only, keeping alpha", 1, {kGrey}, {dark}, {{50, 50, 50, 200}, kNearGrey}},
       {"2 takes the neighbour too", 2, {kGrey}, {dark}, {{50, 50, 50, 200}, {50, 50, 50, 255}}},
       {"grey to red, then red to blue", 1, {kGrey, kRed}, {kRed, kBlue}, {{0, 0, 255, 200}, kNearGrey}},
+      {"a huge tolerance takes every pixel", std::numeric_limits<int>::max(), {kGrey}, {dark},
+       {{50, 50, 50, 200}, {50, 50, 50, 255}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
