@@ -194,12 +194,13 @@ TEST_F(FighterExtrasScenario, PowerUpsShellNunchakuFireballAndClashOnTheRealFigh
   Say("fireball wall bounce");
   Settle();
 
-  // A light kick meets the bag's low blow. The fighter's boxes carry no clash check yet, so the
-  // scenario puts one on the light kick's box, and a box tagged as the low attack's clash box
-  // stands where the bag's low blow meets that kick.
+  // A light kick meets the bag's low blow: the kick's box carries its low clash check, and a box
+  // tagged as the low attack's clash box stands where the bag's low blow meets that kick.
   engine::Transform* kick = f.body->gameObject().transform().Find("HitLK");
   ASSERT_NE(kick, nullptr);
-  kick->gameObject().AddComponent<CheckClash>().type = 1;
+  auto* check = kick->gameObject().GetComponent<CheckClash>();
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->type, 1);
   engine::Object& lowBlow = f.world.activeScene()->CreateObject("lowBlowClash");
   lowBlow.tag = std::string(BagStrikeTag::kClashBox);
   const engine::Rect reach = kick->gameObject().GetComponent<engine::BoxCollider2D>()->WorldBox();
