@@ -1,14 +1,10 @@
 // Scenario "bag_modes": one seeded endless fight on the real scene that walks the bag through its
 // modes in turn: the obstacle phase and back, rage to its drain, stone armour broken by ten hits,
 // a knock-out of the fighter with its celebration and a revive, and then belt exam 2's course.
-#include <cstdio>
-
-#include "common/bag_mode_names.h"
 #include "common/bag_names.h"
 #include "common/scene_names.h"
 #include "duel_fixture.h"
 #include "engine/render/sprite_renderer.h"
-#include "fight/rhythm_bar.h"
 #include "opponent/bar_script.h"
 #include "presentation/flash_white.h"
 #include "stage/rocket_phase_manager.h"
@@ -51,8 +47,7 @@ struct BagModesScenarioTest : DuelTest {
     EXPECT_NEAR(spawned - raged, 1.9, kTolerance);
     EXPECT_EQ(Count(player->calls, "MoveBack"), 1);
     EXPECT_TRUE(FighterBody().GetBool("rollBack")) << "the fighter rolls back";
-    int objects = 0;
-    ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &objects), 1);
+    const int objects = SpawnedObjects(director->calls);
     EXPECT_GE(objects, 14);
     EXPECT_LE(objects, 18);
     EXPECT_TRUE(bag->obstacleMode);

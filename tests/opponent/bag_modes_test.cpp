@@ -1,7 +1,6 @@
 // The bag's mode hand-overs on the real fight scene and the real body controller: the obstacle
 // phase and the exam course, rage, stone armour, the tutorial's moments, the celebration and the
 // return after a revive.
-#include <cstdio>
 
 #include "common/bag_mode_names.h"
 #include "common/bag_names.h"
@@ -55,8 +54,7 @@ TEST_F(BagModesTest, TheObstacleHandOverRagesOutZoomsOutAndStartsTheRun) {
   EXPECT_FALSE(bag->obstacleMode);
   EXPECT_NEAR(When(director->calls, "SpawnXAmount", raged + 3) - raged, 1.9, kFrame + 1e-3);
   EXPECT_EQ(Count(player->calls, "MoveBack"), 1);
-  int objects = 0;
-  ASSERT_EQ(std::sscanf(director->calls.back().c_str(), "SpawnXAmount(%d)", &objects), 1);
+  const int objects = SpawnedObjects(director->calls);
   EXPECT_GE(objects, 14);
   EXPECT_LE(objects, 18);
   EXPECT_TRUE(bag->obstacleMode);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,12 @@ struct DuelTest : ::testing::Test {
   static long Count(const std::vector<std::string>& calls, std::string_view prefix) {
     return std::count_if(calls.begin(), calls.end(),
                          [prefix](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+  }
+  // The run length in the obstacle director's last call, "SpawnXAmount(n)"; -1 without one.
+  static int SpawnedObjects(const std::vector<std::string>& directorCalls) {
+    int objects = -1;
+    if (directorCalls.empty() || std::sscanf(directorCalls.back().c_str(), "SpawnXAmount(%d)", &objects) != 1) return -1;
+    return objects;
   }
   long Blows() const { return Count(player->calls, "KOmethod1") + Count(player->calls, "LightKOmethod"); }
 
