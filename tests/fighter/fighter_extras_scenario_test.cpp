@@ -7,7 +7,7 @@
 // light punch take 2; the raised shell blocks a heavy blow (-20) and, thrown, knocks the bag down;
 // the nunchaku stance lands four hits, one throw comes back to an idle fighter and one falls to
 // the floor behind a busy one (meter 0); the meter fireball wall-bounces the bag; a light kick
-// clashes.
+// clashes with the bag's low blow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,7 @@
 #include "fighter/check_clash.h"
 #include "fighter/player.h"
 #include "fighter/player_anim_names.h"
+#include "opponent/attack_sequence.h"
 #include "opponent/bag.h"
 #include "opponent/bag_attacking_check.h"
 #include "tests/fighter/damage_fixture.h"
@@ -194,25 +195,24 @@ TEST_F(FighterExtrasScenario, PowerUpsShellNunchakuFireballAndClashOnTheRealFigh
   Say("fireball wall bounce");
   Settle();
 
-  // A light kick meets the bag's low blow: the kick's box carries its low clash check, and a box
-  // tagged as the low attack's clash box stands where the bag's low blow meets that kick.
+  // A light kick into the bag's own low blow: the kick's box carries its low clash check, and the
+  // kick, started 0.15 s into the blow, meets the blow's clash box before its strike comes out.
   engine::Transform* kick = f.body->gameObject().transform().Find("HitLK");
   ASSERT_NE(kick, nullptr);
   auto* check = kick->gameObject().GetComponent<CheckClash>();
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->type, 1);
-  engine::Object& lowBlow = f.world.activeScene()->CreateObject("lowBlowClash");
-  lowBlow.tag = std::string(BagStrikeTag::kClashBox);
-  const engine::Rect reach = kick->gameObject().GetComponent<engine::BoxCollider2D>()->WorldBox();
-  lowBlow.transform().SetPosition({reach.x + reach.width / 2, reach.y + reach.height / 2, 0});
-  lowBlow.AddComponent<engine::BoxCollider2D>().size = {0.4f, 0.4f};
-  f.run.StepFrame();
   bagMark = f.bag->calls.size();
   const std::size_t clashes = engine::Log::Count("CLASH");
+  f.bag->SequencedAtk(AttackSequence(1, "lowAtk"));
+  StepUntil([&] { return f.bag->bodyAnimator->currentStateName() == "B_lowAtk"; }, 2);
+  ASSERT_EQ(f.bag->bodyAnimator->currentStateName(), "B_lowAtk");
+  f.run.StepSeconds(0.15);
   p.pressKick();
-  f.run.StepSeconds(0.6);
+  StepUntil([&] { return BagCount("ClashAttack", bagMark) > 0; }, 0.5);
   EXPECT_EQ(BagCount("ClashAttack(1)", bagMark), 1);
   EXPECT_TRUE(engine::Log::Contains("clash low "));
+  StepUntil([&] { return engine::Log::Count("CLASH") > clashes; }, 0.5);
   EXPECT_EQ(engine::Log::Count("CLASH"), clashes + 1) << "the clash spark";
   Say("clash");
 

@@ -211,7 +211,7 @@ TEST(SpecialsDataTest, EachFlyingTemplateCarriesItsPartsAndMeetsOnlyTheBagsTopHu
     EXPECT_EQ(box->offset, (engine::Vec2{0, 0})) << "the root's turn would swing an offset";
     const Reach reach = ReachOnTheBag(f, *box);
     EXPECT_TRUE(reach.top);
-    if (type < 4) EXPECT_FALSE(reach.bottom);
+    EXPECT_EQ(reach.bottom, type == 4) << "the ball, thrown lower, meets both; only the upper box answers it";
     const auto* animator = copy->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->controller(), engine::AnimatorController::Load("anim/thrown_object.json"));
