@@ -494,6 +494,8 @@ class Bag : public engine::Component {
   bool Interrupting() const;
   bool FeintCut() const;
   std::vector<engine::RoutineHandle> doubleAttacks_;
+  // The two body bools of the double still running (at most one runs at a time).
+  std::string doubleAttackFirst_, doubleAttackSecond_;
   // The single blow still waiting for its clip's end, and the body bool it raised.
   engine::RoutineHandle singleAttack_;
   std::string singleAttackName_;

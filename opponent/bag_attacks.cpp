@@ -48,6 +48,21 @@ void Bag::SequencedAtk(AttackSequence sequence) {
       break;
     case 2: {
       std::erase_if(doubleAttacks_, [](const engine::RoutineHandle& h) { return !h.running(); });
+      // Every double waits on the one shared finish flag, and the first to see it clears it: with
+      // two doubles running, one end of a blow ends only one, and the other keeps its bool up with
+      // the body held in the finished clip, so the bag stops attacking until it is hit. A new
+      // double therefore takes over from the running one (the shared hand-over flags stay as they
+      // are, so it may go straight to its second blow).
+      if (!doubleAttacks_.empty()) {
+        engine::Log::Info("double atk " + doubleAttackFirst_ + ", " + doubleAttackSecond_ + " dropped for " +
+                          sequence.attack1 + ", " + sequence.attack2);
+        for (const engine::RoutineHandle& running : doubleAttacks_) StopRoutine(running);
+        doubleAttacks_.clear();
+        BodyBool(doubleAttackFirst_, false);
+        BodyBool(doubleAttackSecond_, false);
+      }
+      doubleAttackFirst_ = sequence.attack1;
+      doubleAttackSecond_ = sequence.attack2;
       engine::RoutineHandle handle = StartRoutine(DoubleAttack(sequence.attack1, sequence.attack2));
       if (handle.running()) doubleAttacks_.push_back(handle);
       break;

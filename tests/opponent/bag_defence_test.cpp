@@ -210,6 +210,25 @@ TEST_F(MachineTest, ASingleThrownOverAWaitingOneTakesItsPlace) {
   EXPECT_TRUE(bag->bodyAnimator->IsInState("bagBodyIdle"));
 }
 
+// Two doubles share the one finish flag and the first to see it clears it: a double thrown over a
+// running one (here in its second blow, so the new one goes straight to its own second) takes its
+// place, so the one end of a blow ends it and the body gets back to idle instead of holding the
+// finished blow with its bool up.
+TEST_F(MachineTest, ADoubleThrownOverARunningOneTakesItsPlace) {
+  bag->SequencedAtk(AttackSequence(2, "lowAtk", "overhead"));
+  for (int f = 0; f < 200 && !Raised("overhead"); ++f) run.StepFrame();
+  ASSERT_TRUE(Raised("overhead"));
+  bag->SequencedAtk(AttackSequence(2, "overhead", "duffCity"));
+  EXPECT_FALSE(Raised("overhead"));
+  EXPECT_TRUE(Raised("duffCity"));
+  EXPECT_GT(SecondsUntil("AtkDone", 3), 0);
+  run.StepSeconds(3);
+  EXPECT_EQ(Calls(enemy->calls, "AtkDone"), 1);
+  EXPECT_FALSE(Raised("duffCity"));
+  EXPECT_FALSE(bag->doingDoubleAttack);
+  EXPECT_TRUE(bag->bodyAnimator->IsInState("bagBodyIdle"));
+}
+
 TEST_F(MachineTest, ATripleHandsOverToADoubleAndDropsItsArmour) {
   bag->armoredAtk = true;
   bag->SequencedAtk(AttackSequence(3, "duffCity", "overhead", "smugPunchLow"));

@@ -124,6 +124,10 @@ TEST_F(DuelTest, TapsMeetTheGuardsAndAHighScoreSpeedsTheBagUp) {
   EXPECT_GT(Count(enemy->calls, "BlockingDone"), 0);
 
   auto* score = world.Find("Score")->GetComponent<Score>();
+  // The fast pace comes with the 36 band and the 48 band keeps it, so the score climbs through
+  // both: a jump from the taps' own score straight to 48 would keep the slow pace.
+  score->SetScore(36);
+  EXPECT_EQ(enemy->cpuDifficulty, 3);
   score->SetScore(48);
   EXPECT_EQ(bag->bagDifficulty, 4);
   EXPECT_FLOAT_EQ(bag->bodyAnimator->GetFloat("bagStartupSpeed"), 1.1f);
