@@ -489,6 +489,9 @@ class Bag : public engine::Component {
   engine::Routine MemoryAttackCor(int n);
   engine::Routine MemoryRockAttackCor(int n);
   void BodyBool(std::string_view name, bool value);
+  // Raises an attack blow's bool, replaying its pose if the body still holds it from a blow of
+  // the same name that ended this frame.
+  void RaiseBlow(const std::string& name);
   void GuardRhythm(int amount);
   void StartCounter(const char* name, bool low, float delay);
   bool Interrupting() const;

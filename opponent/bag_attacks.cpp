@@ -22,6 +22,7 @@ constexpr float kGrabHold = 2;         // s
 constexpr float kChargeMin = 0.6f;
 constexpr float kChargeMax = 2.2f;
 constexpr int kDirections = 3;
+constexpr const char* kBlowPosePrefix = "B_";  // an attack blow's body state is "B_" + its bool
 using namespace BagAttackName;
 constexpr std::string_view kCancelledBlows[] = {kSmugPunch, kSmugPunchLow, kQuessira, kQuessiraH,
                                                 kOverhead,  kLowAtk,       kDuffCity};
@@ -79,10 +80,21 @@ void Bag::SequencedAtk(AttackSequence sequence) {
   }
 }
 
+void Bag::RaiseBlow(const std::string& name) {
+  // The body leaves a blow's pose only once it sees its bool down. An attack that raises the blow
+  // the last one lowered in the same frame would leave it holding the finished clip, whose end
+  // never comes again, so that blow is played again from its start.
+  if (bodyAnimator && !bodyAnimator->GetBool(name)) {
+    const std::string pose = std::string(kBlowPosePrefix) + name;
+    if (bodyAnimator->currentStateName() == pose) bodyAnimator->Play(pose);
+  }
+  BodyBool(name, true);
+}
+
 engine::Routine Bag::SingleAttack(std::string a) {
   engine::Log::Info("we here now");
   if (a == kUppercut) ChangeUppercutCharge();
-  BodyBool(a, true);
+  RaiseBlow(a);
   doingAttack = true;
   doingSingleAttack = true;
   while (true) {
@@ -110,7 +122,7 @@ engine::Routine Bag::DoubleAttack(std::string a, std::string b) {
   engine::Log::Info(std::string("in 2 atk = ") + (transitionToSecond ? "True" : "False"));
   doingDoubleAttack = true;
   doingAttack = true;
-  BodyBool(a, true);
+  RaiseBlow(a);
   while (!transitionToSecond) {
     if (Interrupting()) {
       BodyBool(a, false);
@@ -143,7 +155,7 @@ engine::Routine Bag::DoubleAttack(std::string a, std::string b) {
 
 engine::Routine Bag::TripleAttack(std::string a, std::string b, std::string c) {
   doingAttack = true;
-  BodyBool(a, true);
+  RaiseBlow(a);
   doingTripleAttack = true;
   while (!transitionToThird) {
     if (Interrupting()) {

@@ -229,6 +229,24 @@ TEST_F(MachineTest, ADoubleThrownOverARunningOneTakesItsPlace) {
   EXPECT_TRUE(bag->bodyAnimator->IsInState("bagBodyIdle"));
 }
 
+// The next attack may raise the very blow the last one just lowered, before the body has seen it
+// lowered: the body, still holding the finished clip, must play that blow again.
+TEST_F(MachineTest, ABlowRaisedAgainAsItEndsPlaysAgain) {
+  bag->SequencedAtk(AttackSequence(1, "quessira"));
+  for (int f = 0; f < 200 && !bag->transitOutAttack; ++f) run.StepFrame();
+  ASSERT_TRUE(bag->transitOutAttack);
+  ASSERT_TRUE(bag->bodyAnimator->IsInState("B_quessira"));
+  enemy->calls.clear();
+  // Lowered and raised again between two body updates, the end of the first already taken.
+  bag->transitOutAttack = false;
+  bag->SequencedAtk(AttackSequence(1, "quessira"));
+  ASSERT_TRUE(Raised("quessira"));
+  EXPECT_GT(SecondsUntil("AtkDone", 3), 0) << "the second blow must end";
+  run.StepSeconds(1);
+  EXPECT_FALSE(Raised("quessira"));
+  EXPECT_TRUE(bag->bodyAnimator->IsInState("bagBodyIdle"));
+}
+
 TEST_F(MachineTest, ATripleHandsOverToADoubleAndDropsItsArmour) {
   bag->armoredAtk = true;
   bag->SequencedAtk(AttackSequence(3, "duffCity", "overhead", "smugPunchLow"));
